@@ -1,0 +1,14 @@
+#pragma once
+// The zoomed view: each matrix cell becomes an 8 x 8 block, a one-pixel frame (black, or red where
+// a grid line passes) around a 6 x 6 interior in the cell's colour or depth dither.
+#include "engine/data/bit_map.h"
+#include "engine/data/draw_state.h"
+
+constexpr int kZoomFactor = 8;
+
+// Builds the zoomed view of the current matrix (RelivoData when Display is TWOD_BM, else
+// RandomDots) with cell (nStartX, nStartY) at the top left, for a client area of clientWidth x
+// clientHeight pixels: as many cells as fill it plus one, but no more than the matrix has left.
+// The bitmap is allocated here, 4 bits. 1 on success, 0 after a message on hWnd.
+int BuildZoomInView(HWND hWnd, const DRAW_STATE& DrawState, int nStartX, int nStartY, int clientWidth,
+                    int clientHeight, BIT_MAP& bitmap);
