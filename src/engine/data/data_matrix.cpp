@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <new>
+#include <utility>
 
 namespace {
 
@@ -103,4 +104,14 @@ void DATA_MATRIX::fill(BYTE value)
     if (bAllocated) {
         std::memset(cells_.get(), value, static_cast<std::size_t>(uWidth) * uHeight);
     }
+}
+
+void DATA_MATRIX::swap(DATA_MATRIX& other) noexcept
+{
+    std::swap(cells_, other.cells_);
+    std::swap(columns_, other.columns_);
+    std::swap(X, other.X);
+    std::swap(uWidth, other.uWidth);
+    std::swap(uHeight, other.uHeight);
+    std::swap(bAllocated, other.bAllocated);
 }

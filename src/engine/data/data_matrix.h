@@ -36,6 +36,9 @@ public:
     const BYTE* cells() const { return cells_.get(); }
     // Sets every cell to one value.
     void fill(BYTE value);
+    // Exchanges size and contents with another matrix; both objects stay where they are, so
+    // pointers to them (as the design state holds) see the exchanged contents.
+    void swap(DATA_MATRIX& other) noexcept;
 
 private:
     std::unique_ptr<BYTE[]> cells_;
