@@ -1,0 +1,21 @@
+#pragma once
+// The stereogram generator: turns the depth matrix and the pattern strip into the rows of a
+// single-image stereogram, for any rectangle of the design at any output size, as 4-bit rows or
+// 1-bit rows in DIB or device layout.
+#include "core/handles.h"
+#include "engine/data/bit_map.h"
+#include "engine/data/data_matrix.h"
+#include "engine/data/draw_state.h"
+
+#include <cstdint>
+
+// Renders rRect (inclusive depth-matrix cells) of DrawState's RelivoData with its RandomDots,
+// nNumColors and Algorithm into the allocated BitMap, at BitMap's size and bit depth (1 or 4),
+// repeating the strip every nStripWidth output pixels. bIsDIB selects bottom-up DIB rows for 1-bit
+// output; 0 gives the top-down rows of a monochrome device bitmap. Returns 1, or 0 after a
+// message box on hWnd; on failure the bitmap is not written.
+std::int16_t MakeThreeDim(HWND hWnd, BIT_MAP& BitMap, const DRAW_STATE& DrawState, RECT rRect,
+                          std::int16_t nStripWidth, BOOL bIsDIB);
+
+// Sets every cell of the matrix to height 0. Returns 1.
+int FillThreeDim(DATA_MATRIX& matrix);

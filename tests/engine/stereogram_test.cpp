@@ -1,0 +1,4 @@
+#include "engine/render/stereogram.h"
+#include "stereogram_fixtures.h"
+
+#include <gtest/gtest.h>
