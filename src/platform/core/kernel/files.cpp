@@ -124,6 +124,8 @@ UINT classicFileError(int systemError)
     case EROFS:
     case EISDIR:
     case ETXTBSY:
+    case ENXIO:  // a pipe without a reader or a device: not a file to use
+    case ENODEV:
         return OF_ERR_ACCESS_DENIED;
     default:
         return OF_ERR_GENERAL_FAILURE;
@@ -153,7 +155,14 @@ OpenResult openRegularFile(const std::string& path, FileAccess access, bool crea
     // O_NONBLOCK keeps the open itself from waiting on a pipe; such files are refused below.
     const int descriptor = ::open(path.c_str(), flags, readOnly ? 0444 : 0666);
     if (descriptor < 0) {
-        return {HFILE_ERROR, classicFileError(errno)};
+        const int openError = errno;
+        // A missing folder on the way is a missing path rather than a missing file.
+        struct stat folderStatus {};
+        const std::string folder = path.substr(0, path.find_last_of('/') + 1);
+        if (openError == ENOENT && !folder.empty() && ::stat(folder.c_str(), &folderStatus) != 0) {
+            return {HFILE_ERROR, OF_ERR_PATH_NOT_FOUND};
+        }
+        return {HFILE_ERROR, classicFileError(openError)};
     }
     OpenFileEntry entry(descriptor);
     struct stat status {};
