@@ -1,18 +1,17 @@
 #include "core/kernel.h"
 
 #include <gtest/gtest.h>
-
 #include <stdexcept>
 
 namespace {
 
 class FixedClock final : public platform::Clock {
-public:
+  public:
     DWORD now = 0;
     DWORD milliseconds() override { return now; }
 };
 
-}  // namespace
+} // namespace
 
 TEST(KernelClock, TickCountFollowsTheInstalledClockUntilTheRealOneIsBack)
 {
@@ -20,7 +19,7 @@ TEST(KernelClock, TickCountFollowsTheInstalledClockUntilTheRealOneIsBack)
     clock.now = 0xFFFFFFF0u;
     platform::Clock* previous = platform::setClock(&clock);
     EXPECT_EQ(GetTickCount(), 0xFFFFFFF0u);
-    clock.now += 0x20;  // wraps like the classic count
+    clock.now += 0x20; // wraps like the classic count
     EXPECT_EQ(GetTickCount(), 0x10u);
     EXPECT_EQ(platform::setClock(previous), &clock);
 
@@ -36,7 +35,7 @@ TEST(KernelPoll, RunsTheHookOnceAndNeverRecurses)
     int calls = 0;
     auto previous = platform::setPollHook([&] {
         ++calls;
-        platform::poll();  // a hook that pumps into a poll of its own
+        platform::poll(); // a hook that pumps into a poll of its own
     });
     platform::poll();
     platform::poll();

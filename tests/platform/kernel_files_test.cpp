@@ -1,11 +1,10 @@
 #include "core/kernel.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -16,7 +15,7 @@ namespace {
 
 // Each test works in a fresh directory of its own, which is its current directory.
 class KernelFiles : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override
     {
         previousDir_ = fs::current_path();
@@ -51,11 +50,11 @@ protected:
 
     fs::path dir_;
 
-private:
+  private:
     fs::path previousDir_;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(KernelFiles, PlainNameIsFoundInTheCurrentDirectoryWithItsFullPath)
 {
@@ -154,7 +153,7 @@ TEST_F(KernelFiles, OnlyRegularFilesOpenAndNothingBlocks)
     };
     const std::vector<Case> cases = {
         {"folder", OF_READ, OF_ERR_ACCESS_DENIED},
-        {"folder/", OF_READ, OF_ERR_ACCESS_DENIED},  // the file dialog's empty name: a folder
+        {"folder/", OF_READ, OF_ERR_ACCESS_DENIED}, // the file dialog's empty name: a folder
         {"folder", OF_CREATE | OF_WRITE, OF_ERR_ACCESS_DENIED},
         {"pipe", OF_READ, OF_ERR_ACCESS_DENIED},
         {"pipe", OF_WRITE, OF_ERR_ACCESS_DENIED},

@@ -2,9 +2,8 @@
 #include "core/message_box.h"
 #include "core/resources.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -13,7 +12,7 @@ namespace {
 // Records what the test libraries announce through MessageBox and what the module-free listener
 // sees, in one sequence.
 class KernelLibraries : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override
     {
         previousSink_ = platform::setMessageBoxSink([this](const platform::MessageBoxRequest& request) {
@@ -47,11 +46,11 @@ protected:
     static inline KernelLibraries* current = nullptr;
     std::vector<std::string> events_;
 
-private:
+  private:
     platform::MessageBoxSink previousSink_;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(KernelLibraries, LoadFindsTheLibraryBesideTheProgramAndFreeUnloadsIt)
 {
@@ -62,7 +61,9 @@ TEST_F(KernelLibraries, LoadFindsTheLibraryBesideTheProgramAndFreeUnloadsIt)
     EXPECT_EQ(moduleFileName(library), platform::programFolder() + "/libkerneltestlib.so");
     EXPECT_FALSE(platform::findResource(library, platform::ResourceKind::Bitmap, "LibPicture").empty())
         << "the library registers its resources for its own instance";
-    EXPECT_TRUE(platform::findResource(platform::programInstance(), platform::ResourceKind::Bitmap, "libpicture").empty());
+    EXPECT_TRUE(
+        platform::findResource(platform::programInstance(), platform::ResourceKind::Bitmap, "libpicture")
+            .empty());
 
     // Loading again, under any spelling of the name, counts a use and starts nothing.
     EXPECT_EQ(LoadLibrary("KernelTestLib.DLL"), library);
@@ -132,7 +133,8 @@ TEST_F(KernelLibraries, TheProgramHasAnInstanceOfItsOwn)
     EXPECT_GE(static_cast<WORD>(program), 32);
     EXPECT_EQ(platform::programInstance(), program);
     EXPECT_EQ(moduleFileName(program), std::filesystem::read_symlink("/proc/self/exe").string());
-    EXPECT_EQ(std::filesystem::path(moduleFileName(program)).parent_path().string(), platform::programFolder());
+    EXPECT_EQ(std::filesystem::path(moduleFileName(program)).parent_path().string(),
+              platform::programFolder());
     FreeLibrary(program);
     EXPECT_EQ(platform::programInstance(), program);
     EXPECT_FALSE(moduleFileName(program).empty()) << "the program cannot be freed";

@@ -1,21 +1,20 @@
 #include "core/kernel.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <string>
 
 namespace {
 
 // Frees whatever a test leaves behind and checks that nothing leaked.
 class KernelMemory : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { blocksBefore_ = platform::globalBlockCount(); }
     void TearDown() override { EXPECT_EQ(platform::globalBlockCount(), blocksBefore_) << "a block leaked"; }
 
-private:
+  private:
     std::size_t blocksBefore_ = 0;
 };
 
@@ -30,7 +29,7 @@ bool allZero(const void* data, std::size_t bytes)
     return true;
 }
 
-}  // namespace
+} // namespace
 
 TEST_F(KernelMemory, MovableBlockKeepsItsAddressAndContentsAcrossLocks)
 {

@@ -1,12 +1,10 @@
 #include "core/kernel.h"
 #include "core/resources.h"
-
 #include "registerKernelTestResources.h"
-
-#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -18,9 +16,12 @@ std::vector<std::uint8_t> fixture(const std::string& name)
     return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
 }
 
-std::vector<std::uint8_t> bytesOf(std::span<const std::uint8_t> span) { return {span.begin(), span.end()}; }
+std::vector<std::uint8_t> bytesOf(std::span<const std::uint8_t> span)
+{
+    return {span.begin(), span.end()};
+}
 
-}  // namespace
+} // namespace
 
 TEST(KernelResources, EmbeddedFilesAreRegisteredForTheModuleByKindAndName)
 {

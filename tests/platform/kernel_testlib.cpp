@@ -3,7 +3,6 @@
 // kerneltestlib, and with KERNEL_TESTLIB_REFUSES as kernelrefuselib, whose LIBMAIN fails.
 #include "core/kernel.h"
 #include "core/message_box.h"
-
 #include "registerKernelTestLibResources.h"
 
 #include <string>

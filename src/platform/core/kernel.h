@@ -18,7 +18,7 @@ namespace platform {
 // driver installs a virtual clock so that timed loops run deterministically. Nothing else in the
 // project reads the real clock.
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     // Milliseconds since an arbitrary start, wrapping at 2^32 like the classic tick count.
     virtual DWORD milliseconds() = 0;
@@ -40,7 +40,7 @@ PollHook setPollHook(PollHook hook);
 // poll of its own) does nothing, so polling never recurses.
 void poll();
 
-}  // namespace platform
+} // namespace platform
 
 // Milliseconds from the installed clock. Reading the tick count does not poll.
 DWORD GetTickCount();
@@ -126,7 +126,7 @@ MemoryFaultHook setMemoryFaultHook(MemoryFaultHook hook);
 std::size_t globalBlockCount();
 std::size_t localBlockCount();
 
-}  // namespace platform
+} // namespace platform
 
 // ---------------------------------------------------------------------------------------------
 // Files
@@ -247,4 +247,4 @@ std::string programFolder();
 // library registered (window classes, for instance) is dropped while its code is still there.
 void addModuleFreeListener(std::function<void(HINSTANCE)> listener);
 
-}  // namespace platform
+} // namespace platform

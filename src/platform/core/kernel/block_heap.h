@@ -15,7 +15,7 @@ namespace platform {
 bool memoryFaultWanted(MemoryOperation operation, DWORD bytes);
 
 class BlockHeap {
-public:
+  public:
     explicit BlockHeap(DWORD maxBlockBytes) : maxBlockBytes_(maxBlockBytes) {}
 
     WORD allocate(UINT flags, DWORD bytes)
@@ -75,7 +75,8 @@ public:
     void* lock(WORD handle)
     {
         Block* block = blocks_.find(handle);
-        if (!block || block->lockCount == kMaxLocks || memoryFaultWanted(MemoryOperation::Lock, block->size)) {
+        if (!block || block->lockCount == kMaxLocks ||
+            memoryFaultWanted(MemoryOperation::Lock, block->size)) {
             return nullptr;
         }
         ++block->lockCount;
@@ -118,7 +119,7 @@ public:
 
     std::size_t count() const { return blocks_.size(); }
 
-private:
+  private:
     // The classic lock count is one byte.
     static constexpr UINT kMaxLocks = 0xFF;
 
@@ -139,4 +140,4 @@ private:
     DWORD maxBlockBytes_;
 };
 
-}  // namespace platform
+} // namespace platform

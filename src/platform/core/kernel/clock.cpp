@@ -9,7 +9,7 @@ namespace {
 
 // The system's monotonic clock, counted from boot like the classic tick count.
 class MonotonicClock final : public Clock {
-public:
+  public:
     DWORD milliseconds() override
     {
         const auto sinceStart = std::chrono::steady_clock::now().time_since_epoch();
@@ -28,7 +28,7 @@ PollHook& currentPollHook()
 
 bool polling = false;
 
-}  // namespace
+} // namespace
 
 Clock* setClock(Clock* clock)
 {
@@ -57,7 +57,7 @@ void poll()
     hook();
 }
 
-}  // namespace platform
+} // namespace platform
 
 DWORD GetTickCount()
 {

@@ -6,16 +6,16 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <limits>
-#include <utility>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace platform {
 namespace {
 
 // An open descriptor, closed when the entry leaves the table.
 class OpenFileEntry {
-public:
+  public:
     explicit OpenFileEntry(int descriptor) : descriptor_(descriptor) {}
     OpenFileEntry(OpenFileEntry&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
     OpenFileEntry& operator=(OpenFileEntry&&) = delete;
@@ -29,7 +29,7 @@ public:
     }
     int descriptor() const { return descriptor_; }
 
-private:
+  private:
     int descriptor_;
 };
 
@@ -51,8 +51,7 @@ int descriptorOf(HFILE file)
 
 // Reads or writes until `count` bytes are moved, the file ends or an error occurs; -1 on an error
 // before anything was moved.
-template <class Transfer>
-long long transferAll(int descriptor, long long count, Transfer transfer)
+template <class Transfer> long long transferAll(int descriptor, long long count, Transfer transfer)
 {
     long long done = 0;
     while (done < count) {
@@ -98,14 +97,15 @@ long long writeAll(HFILE file, const void* buffer, long long count)
         return -1;
     }
     const auto* bytes = static_cast<const char*>(buffer);
-    const long long written = transferAll(descriptor, count, [bytes](int fd, long long offset, std::size_t left) {
-        return ::write(fd, bytes + offset, left);
-    });
+    const long long written =
+        transferAll(descriptor, count, [bytes](int fd, long long offset, std::size_t left) {
+            return ::write(fd, bytes + offset, left);
+        });
     // A write that stops short (a full disk) is a failure the caller sees as a short count.
     return written;
 }
 
-}  // namespace
+} // namespace
 
 UINT classicFileError(int systemError)
 {
@@ -124,7 +124,7 @@ UINT classicFileError(int systemError)
     case EROFS:
     case EISDIR:
     case ETXTBSY:
-    case ENXIO:  // a pipe without a reader or a device: not a file to use
+    case ENXIO: // a pipe without a reader or a device: not a file to use
     case ENODEV:
         return OF_ERR_ACCESS_DENIED;
     default:
@@ -183,7 +183,7 @@ OpenResult openRegularFile(const std::string& path, FileAccess access, bool crea
     return {static_cast<HFILE>(handle), 0};
 }
 
-}  // namespace platform
+} // namespace platform
 
 namespace {
 
@@ -199,7 +199,7 @@ platform::FileAccess accessOf(int readWrite)
     }
 }
 
-}  // namespace
+} // namespace
 
 HFILE _lopen(LPCSTR path, int readWrite)
 {

@@ -11,7 +11,7 @@ enum class FileAccess { Read, Write, ReadWrite };
 
 struct OpenResult {
     HFILE file = HFILE_ERROR;
-    UINT errorCode = 0;  // OF_ERR_* when file is HFILE_ERROR
+    UINT errorCode = 0; // OF_ERR_* when file is HFILE_ERROR
 };
 
 // Opens an existing regular file; with `create`, creates or truncates it first (mode 0444 when
@@ -21,4 +21,4 @@ OpenResult openRegularFile(const std::string& path, FileAccess access, bool crea
 // The classic error code for an errno value.
 UINT classicFileError(int systemError);
 
-}  // namespace platform
+} // namespace platform

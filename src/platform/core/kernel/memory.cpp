@@ -48,7 +48,7 @@ std::uint64_t availableMemoryBytes()
     return 0;
 }
 
-}  // namespace
+} // namespace
 
 bool memoryFaultWanted(MemoryOperation operation, DWORD bytes)
 {
@@ -61,30 +61,48 @@ MemoryFaultHook setMemoryFaultHook(MemoryFaultHook hook)
     return std::exchange(currentFaultHook(), std::move(hook));
 }
 
-std::size_t globalBlockCount() { return globalHeap().count(); }
-std::size_t localBlockCount() { return localHeap().count(); }
+std::size_t globalBlockCount()
+{
+    return globalHeap().count();
+}
+std::size_t localBlockCount()
+{
+    return localHeap().count();
+}
 
-}  // namespace platform
+} // namespace platform
 
 using platform::globalHeap;
 using platform::localHeap;
 
-HGLOBAL GlobalAlloc(UINT flags, DWORD bytes) { return HGLOBAL(globalHeap().allocate(flags, bytes)); }
+HGLOBAL GlobalAlloc(UINT flags, DWORD bytes)
+{
+    return HGLOBAL(globalHeap().allocate(flags, bytes));
+}
 
 HGLOBAL GlobalReAlloc(HGLOBAL block, DWORD bytes, UINT flags)
 {
     return HGLOBAL(globalHeap().reallocate(static_cast<WORD>(block), bytes, flags, GMEM_MODIFY));
 }
 
-LPVOID GlobalLock(HGLOBAL block) { return globalHeap().lock(static_cast<WORD>(block)); }
-BOOL GlobalUnlock(HGLOBAL block) { return globalHeap().unlock(static_cast<WORD>(block)); }
+LPVOID GlobalLock(HGLOBAL block)
+{
+    return globalHeap().lock(static_cast<WORD>(block));
+}
+BOOL GlobalUnlock(HGLOBAL block)
+{
+    return globalHeap().unlock(static_cast<WORD>(block));
+}
 
 HGLOBAL GlobalFree(HGLOBAL block)
 {
     return globalHeap().free(static_cast<WORD>(block)) ? HGLOBAL{} : block;
 }
 
-DWORD GlobalSize(HGLOBAL block) { return globalHeap().size(static_cast<WORD>(block)); }
+DWORD GlobalSize(HGLOBAL block)
+{
+    return globalHeap().size(static_cast<WORD>(block));
+}
 
 UINT GlobalFlags(HGLOBAL block)
 {
@@ -100,22 +118,34 @@ DWORD GlobalCompact(DWORD /*minFree*/)
     return static_cast<DWORD>(std::min<std::uint64_t>(available, std::numeric_limits<DWORD>::max()));
 }
 
-HLOCAL LocalAlloc(UINT flags, UINT bytes) { return HLOCAL(localHeap().allocate(flags, bytes)); }
+HLOCAL LocalAlloc(UINT flags, UINT bytes)
+{
+    return HLOCAL(localHeap().allocate(flags, bytes));
+}
 
 HLOCAL LocalReAlloc(HLOCAL block, UINT bytes, UINT flags)
 {
     return HLOCAL(localHeap().reallocate(static_cast<WORD>(block), bytes, flags, LMEM_MODIFY));
 }
 
-LPVOID LocalLock(HLOCAL block) { return localHeap().lock(static_cast<WORD>(block)); }
-BOOL LocalUnlock(HLOCAL block) { return localHeap().unlock(static_cast<WORD>(block)); }
+LPVOID LocalLock(HLOCAL block)
+{
+    return localHeap().lock(static_cast<WORD>(block));
+}
+BOOL LocalUnlock(HLOCAL block)
+{
+    return localHeap().unlock(static_cast<WORD>(block));
+}
 
 HLOCAL LocalFree(HLOCAL block)
 {
     return localHeap().free(static_cast<WORD>(block)) ? HLOCAL{} : block;
 }
 
-UINT LocalSize(HLOCAL block) { return static_cast<UINT>(localHeap().size(static_cast<WORD>(block))); }
+UINT LocalSize(HLOCAL block)
+{
+    return static_cast<UINT>(localHeap().size(static_cast<WORD>(block)));
+}
 
 UINT LocalFlags(HLOCAL block)
 {

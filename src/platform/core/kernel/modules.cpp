@@ -1,7 +1,6 @@
 // The program's instance and the control libraries: LoadLibrary, FreeLibrary, GetModuleFileName.
-#include "core/kernel.h"
-
 #include "core/handle_table.h"
+#include "core/kernel.h"
 #include "core/resources.h"
 
 #include <algorithm>
@@ -21,7 +20,7 @@ using LibMainEntry = int (*)(HINSTANCE);
 using WepEntry = int (*)(int);
 
 struct Module {
-    bool reserved = false;  // one of the values below 32, which are error codes, never modules
+    bool reserved = false; // one of the values below 32, which are error codes, never modules
     bool isProgram = false;
     std::string path;
     void* library = nullptr;
@@ -52,7 +51,7 @@ struct Module {
 };
 
 class ModuleTable {
-public:
+  public:
     ModuleTable()
     {
         // Taking the values 1..31 for good keeps every instance handle at 32 or above, so that a
@@ -135,9 +134,12 @@ void releaseRegistrations(HINSTANCE instance)
     unregisterResources(instance);
 }
 
-HINSTANCE loadFailure(UINT errorCode) { return HINSTANCE(static_cast<WORD>(errorCode)); }
+HINSTANCE loadFailure(UINT errorCode)
+{
+    return HINSTANCE(static_cast<WORD>(errorCode));
+}
 
-}  // namespace
+} // namespace
 
 HINSTANCE programInstance()
 {
@@ -156,7 +158,7 @@ void addModuleFreeListener(std::function<void(HINSTANCE)> listener)
     freeListeners().push_back(std::move(listener));
 }
 
-}  // namespace platform
+} // namespace platform
 
 HINSTANCE LoadLibrary(LPCSTR libraryName)
 {

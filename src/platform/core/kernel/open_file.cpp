@@ -35,7 +35,10 @@ std::string absoluteIn(const std::string& folder, const std::string& name)
     return full.lexically_normal().string();
 }
 
-bool hasFolder(const std::string& name) { return name.find('/') != std::string::npos; }
+bool hasFolder(const std::string& name)
+{
+    return name.find('/') != std::string::npos;
+}
 
 // The full paths to try, in order: a name with a folder is taken as it stands; a plain name is
 // looked for in the current directory and then beside the program, unless it is being created.
@@ -63,7 +66,10 @@ platform::FileAccess accessOf(UINT style)
     }
 }
 
-bool fits(const std::string& path) { return path.size() < static_cast<std::size_t>(OFS_MAXPATHNAME); }
+bool fits(const std::string& path)
+{
+    return path.size() < static_cast<std::size_t>(OFS_MAXPATHNAME);
+}
 
 HFILE fail(OFSTRUCT* info, UINT errorCode)
 {
@@ -128,7 +134,7 @@ HFILE deleteFirst(const std::vector<std::string>& candidates, OFSTRUCT* info)
     return fail(info, OF_ERR_FILE_NOT_FOUND);
 }
 
-}  // namespace
+} // namespace
 
 HFILE OpenFile(LPCSTR fileName, OFSTRUCT* info, UINT style)
 {
