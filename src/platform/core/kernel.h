@@ -190,6 +190,8 @@ struct OFSTRUCT {
 // set on failure.
 HFILE OpenFile(LPCSTR fileName, OFSTRUCT* info, UINT style);
 
+// The classic names start with an underscore; the program calls them by those names.
+// NOLINTBEGIN(bugprone-reserved-identifier)
 // Opens the named path as it stands (no search) with READ, WRITE or READ_WRITE.
 HFILE _lopen(LPCSTR path, int readWrite);
 // Creates or truncates the named path and opens it for reading and writing. Attribute 1 makes the
@@ -207,6 +209,7 @@ LONG _hwrite(HFILE file, const void* buffer, LONG count);
 LONG _llseek(HFILE file, LONG offset, int origin);
 // Closes the file: 0, or HFILE_ERROR for a handle that is not open.
 HFILE _lclose(HFILE file);
+// NOLINTEND(bugprone-reserved-identifier)
 
 // ---------------------------------------------------------------------------------------------
 // Modules: the program and its control libraries
