@@ -189,7 +189,7 @@ def fill_cursor():
     # The paint in it and the rim.
     cur.stroke([rot(-7.5, -6), rot(7.5, -6)], 2.0)
     # Handle arc over the top.
-    handle = [rot(8 * math.cos(math.radians(a)), -6 + 9 * math.sin(math.radians(a)))
+    handle = [rot(7.5 * math.cos(math.radians(a)), -6 + 4.5 * math.sin(math.radians(a)))
               for a in range(0, -181, -15)]
     cur.stroke(handle, 1.6)
     # Paint pouring from the lip down to the drip.
