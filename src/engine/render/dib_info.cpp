@@ -5,8 +5,8 @@
 void FillDibInfo(DibInfo& info, UINT uWidth, UINT uHeight, UINT uBitsPerPix)
 {
     info = DibInfo{};
-    DibInfoHeader& header = info.bmiHeader;
-    header.biSize = sizeof(DibInfoHeader);
+    BITMAPINFOHEADER& header = info.bmiHeader;
+    header.biSize = sizeof(BITMAPINFOHEADER);
     header.biWidth = uWidth;
     header.biHeight = uHeight;
     header.biPlanes = 1;
@@ -15,10 +15,10 @@ void FillDibInfo(DibInfo& info, UINT uWidth, UINT uHeight, UINT uBitsPerPix)
     header.biSizeImage = dibRowBytes(uWidth, uBitsPerPix) * static_cast<std::uint32_t>(uHeight);
     header.biClrUsed = uBitsPerPix == 1 ? 2 : 16;
     if (uBitsPerPix == 1) {
-        info.bmiColors[1] = DibRgbQuad{255, 255, 255, 0};
+        info.bmiColors[1] = RGBQUAD{255, 255, 255, 0};
         return;
     }
     for (int i = 0; i < 16; ++i) {
-        info.bmiColors[i] = DibRgbQuad{gcColorArray[3 * i], gcColorArray[3 * i + 1], gcColorArray[3 * i + 2], 0};
+        info.bmiColors[i] = RGBQUAD{gcColorArray[3 * i], gcColorArray[3 * i + 1], gcColorArray[3 * i + 2], 0};
     }
 }
