@@ -1,0 +1,69 @@
+// BitBlt, StretchBlt and PatBlt: device-to-device transfers through the one transfer loop.
+#include "raster.h"
+
+using namespace platform::gdi;
+
+namespace {
+
+BOOL blit(HDC dest, int x, int y, int width, int height, HDC src, int xSrc, int ySrc, int srcWidth, int srcHeight,
+          DWORD rop)
+{
+    Canvas canvas(dest);
+    if (!canvas || width < 0 || height < 0 || srcWidth < 0 || srcHeight < 0) {
+        return FALSE;
+    }
+    const BYTE index = ropIndex(rop);
+    std::uint32_t pattern = 0;
+    if (ropUsesPattern(index)) {
+        std::optional<std::uint32_t> brush = brushPixel(canvas, canvas.state().brushValue);
+        if (!brush) {
+            return TRUE;   // a hollow brush paints nothing
+        }
+        pattern = *brush;
+    }
+    const PixelRect target = canvas.deviceRect(x, y, x + width, y + height);
+    if (!ropUsesSource(index)) {
+        transfer(canvas, target, nullptr, 0, 0, 0, 0, index, pattern);
+        return TRUE;
+    }
+    Canvas from(src);
+    if (!from) {
+        return FALSE;
+    }
+    if (srcWidth == 0 || srcHeight == 0) {
+        return TRUE;
+    }
+    const SourcePixels source = sourceFor(canvas, from.surface(), from.monochrome(), from.state().bkColor);
+    transfer(canvas, target, &source, from.deviceX(xSrc), from.deviceY(ySrc), srcWidth, srcHeight, index, pattern);
+    return TRUE;
+}
+
+}  // namespace
+
+BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC src, int xSrc, int ySrc, DWORD rop)
+{
+    return blit(dest, x, y, width, height, src, xSrc, ySrc, width, height, rop);
+}
+
+BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC src, int xSrc, int ySrc, int srcWidth,
+                int srcHeight, DWORD rop)
+{
+    return blit(dest, x, y, width, height, src, xSrc, ySrc, srcWidth, srcHeight, rop);
+}
+
+BOOL PatBlt(HDC dc, int x, int y, int width, int height, DWORD rop)
+{
+    if (ropUsesSource(ropIndex(rop))) {
+        return FALSE;
+    }
+    // A negative extent reaches left of or above the point, as the classic call allows.
+    if (width < 0) {
+        x += width;
+        width = -width;
+    }
+    if (height < 0) {
+        y += height;
+        height = -height;
+    }
+    return blit(dc, x, y, width, height, HDC(), 0, 0, 0, 0, rop);
+}

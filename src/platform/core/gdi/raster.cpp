@@ -1,0 +1,122 @@
+#include "raster.h"
+
+namespace platform::gdi {
+
+std::uint32_t applyRop(BYTE rop, std::uint32_t pattern, std::uint32_t source, std::uint32_t dest)
+{
+    std::uint32_t result = 0;
+    switch (rop) {
+    case 0x00: result = 0; break;
+    case 0xFF: result = 0xFFFFFFFFu; break;
+    case 0xCC: result = source; break;
+    case 0xEE: result = source | dest; break;
+    case 0x88: result = source & dest; break;
+    case 0x66: result = source ^ dest; break;
+    case 0x33: result = ~source; break;
+    case 0x55: result = ~dest; break;
+    case 0xF0: result = pattern; break;
+    case 0x5A: result = pattern ^ dest; break;
+    default:
+        for (int bit = 0; bit < 8; ++bit) {
+            if ((rop >> bit) & 1) {
+                result |= ((bit & 4) ? pattern : ~pattern) & ((bit & 2) ? source : ~source) & ((bit & 1) ? dest : ~dest);
+            }
+        }
+        break;
+    }
+    return result & 0x00FFFFFFu;
+}
+
+std::uint32_t SourcePixels::convert(std::uint32_t pixel) const
+{
+    switch (conversion) {
+    case Conversion::None: return pixel;
+    case Conversion::MonoToColor: return pixel == 0 ? foreground : background;
+    case Conversion::ColorToMono: return pixel == background ? 0x00FFFFFFu : 0u;
+    case Conversion::ColorToMonoNearest: return isLightColor(toColorRef(pixel)) ? 0x00FFFFFFu : 0u;
+    }
+    return pixel;
+}
+
+SourcePixels sourceFor(const Canvas& dest, const Surface& pixels, bool sourceMonochrome, COLORREF sourceBkColor)
+{
+    SourcePixels source;
+    source.surface = &pixels;
+    if (sourceMonochrome && !dest.monochrome()) {
+        source.conversion = SourcePixels::Conversion::MonoToColor;
+        source.foreground = dest.pixelFor(dest.state().textColor);
+        source.background = dest.pixelFor(dest.state().bkColor);
+    } else if (!sourceMonochrome && dest.monochrome()) {
+        source.conversion = SourcePixels::Conversion::ColorToMono;
+        source.background = toPixel(sourceBkColor) & 0x00FFFFFFu;
+    }
+    return source;
+}
+
+void transfer(Canvas& canvas, const PixelRect& dest, const SourcePixels* source, int srcX, int srcY, int srcWidth,
+              int srcHeight, BYTE rop, std::uint32_t pattern)
+{
+    const PixelRect visible = dest.intersected(canvas.clip());
+    if (visible.empty()) {
+        return;
+    }
+    Surface& target = canvas.surface();
+    SourcePixels reading;
+    Surface copy;
+    if (source != nullptr) {
+        reading = *source;
+        if (source->surface == &target) {
+            copy = target;
+            reading.surface = &copy;
+        }
+    }
+    const Surface* from = reading.surface;
+    const bool sameSize = srcWidth == dest.width() && srcHeight == dest.height();
+    for (int y = visible.top; y < visible.bottom; ++y) {
+        int sy = 0;
+        if (from != nullptr) {
+            const long long row = y - dest.top;
+            sy = srcY + static_cast<int>(sameSize ? row : row * srcHeight / dest.height());
+            if (sy < 0 || sy >= from->height) {
+                continue;
+            }
+        }
+        for (int x = visible.left; x < visible.right; ++x) {
+            std::uint32_t sourcePixel = 0;
+            if (from != nullptr) {
+                const long long column = x - dest.left;
+                const int sx = srcX + static_cast<int>(sameSize ? column : column * srcWidth / dest.width());
+                if (sx < 0 || sx >= from->width) {
+                    continue;
+                }
+                sourcePixel = reading.convert(from->at(sx, sy) & 0x00FFFFFFu);
+            }
+            std::uint32_t& pixel = target.at(x, y);
+            pixel = applyRop(rop, pattern, sourcePixel, pixel & 0x00FFFFFFu);
+        }
+    }
+    canvas.touch(visible);
+}
+
+void fillPixels(Canvas& canvas, const PixelRect& rect, std::uint32_t pixel)
+{
+    const PixelRect visible = rect.intersected(canvas.clip());
+    if (visible.empty()) {
+        return;
+    }
+    Surface& target = canvas.surface();
+    for (int y = visible.top; y < visible.bottom; ++y) {
+        std::fill_n(&target.at(visible.left, y), visible.width(), pixel);
+    }
+    canvas.touch(visible);
+}
+
+std::optional<std::uint32_t> brushPixel(const Canvas& canvas, const BrushObject& brush)
+{
+    if (brush.hollow) {
+        return std::nullopt;
+    }
+    return canvas.pixelFor(brush.color);
+}
+
+}  // namespace platform::gdi
