@@ -6,19 +6,8 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <memory>
-#include <functional>
-#include <new>
-#include <system_error>
-#include <thread>
-#include <vector>
 
 namespace {
-
-// Outputs of this many pixels or more are split over the processor's cores; below it starting
-// threads costs more than it saves.
-constexpr std::int64_t kParallelPixels = 1'000'000;
-constexpr unsigned kMaxWorkers = 8;
 
 void reportError(HWND hWnd, const char* text, const char* caption)
 {
@@ -38,24 +27,6 @@ bool rectangleFits(const RECT& r, const DATA_MATRIX* depth)
 bool hasCells(const DATA_MATRIX* matrix)
 {
     return matrix && matrix->bAllocated && matrix->uWidth > 0 && matrix->uHeight > 0;
-}
-
-unsigned workerCountFor(const BIT_MAP& bitmap)
-{
-    if (std::int64_t(bitmap.uWidth) * bitmap.uHeight < kParallelPixels) {
-        return 1;
-    }
-    return std::clamp(std::thread::hardware_concurrency(), 1u, kMaxWorkers);
-}
-
-// Renders buffer rows first .. end - 1 (buffer row 0 is the first row in memory).
-void renderRows(stereogram::RowRenderer& renderer, const stereogram::Plan& plan, BYTE* bits, int first, int end)
-{
-    const int height = plan.outputHeight;
-    for (int i = first; i < end; ++i) {
-        const int outputRow = plan.layout.bottomUp ? height - 1 - i : i;
-        renderer.render(outputRow, bits + std::size_t(i) * plan.layout.rowBytes);
-    }
 }
 
 }  // namespace
@@ -101,39 +72,10 @@ std::int16_t MakeThreeDim(HWND hWnd, BIT_MAP& BitMap, const DRAW_STATE& DrawStat
     request.isDib = bIsDIB != 0;
 
     stereogram::Plan plan;
-    const unsigned workers = workerCountFor(BitMap);
-    std::vector<std::unique_ptr<stereogram::RowRenderer>> renderers;
-    bool haveMemory = stereogram::buildPlan(request, plan);
-    for (unsigned w = 0; haveMemory && w < workers; ++w) {
-        renderers.emplace_back(new (std::nothrow) stereogram::RowRenderer(plan));
-        haveMemory = renderers.back() && renderers.back()->allocate();
-    }
-    if (!haveMemory) {
+    if (!stereogram::buildPlan(request, plan) ||
+        !stereogram::renderRows(plan, BitMap.lpBitdata, stereogram::workersFor(BitMap.uWidth, BitMap.uHeight))) {
         reportError(hWnd, "Can't allocate memory for a line of data", "Memory Error");
         return 0;
-    }
-
-    // Rows are independent: each worker takes one contiguous block of them.
-    const int height = plan.outputHeight;
-    std::vector<std::thread> threads;
-    int first = 0;
-    for (unsigned w = 0; w < workers; ++w) {
-        const int end = int(std::int64_t(height) * (w + 1) / workers);
-        stereogram::RowRenderer& renderer = *renderers[w];
-        if (w + 1 == workers) {
-            renderRows(renderer, plan, BitMap.lpBitdata, first, end);
-        } else {
-            try {
-                threads.emplace_back(renderRows, std::ref(renderer), std::cref(plan), BitMap.lpBitdata, first, end);
-            } catch (const std::system_error&) {
-                // No thread to be had: this block is rendered here instead.
-                renderRows(renderer, plan, BitMap.lpBitdata, first, end);
-            }
-        }
-        first = end;
-    }
-    for (std::thread& thread : threads) {
-        thread.join();
     }
     return 1;
 }

@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <functional>
 #include <new>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 namespace stereogram {
 namespace {
@@ -12,6 +16,14 @@ namespace {
 // hidden-surface test and the first one fills no gap.
 constexpr std::int32_t kNoPreviousFromX = -9999;
 constexpr std::int32_t kNoPreviousToX = 30000;
+
+// Runs of fewer positions than this are stepped one position at a time.
+constexpr std::int32_t kShortRun = 24;
+// Ends a row's list of normalised depths; no height gives it.
+constexpr std::uint16_t kNoDepth = 0xFFFF;
+
+constexpr std::int64_t kParallelPixels = 1'000'000;
+constexpr unsigned kMaxWorkers = 8;
 
 static_assert(std::endian::native == std::endian::little, "pack8 reads eight pixels as one little-endian word");
 
@@ -34,7 +46,8 @@ bool RowRenderer::allocate()
     stripLine_.reset(new (std::nothrow) BYTE[S]);
     working_.reset(new (std::nothrow) BYTE[S]);
     pixels_.reset(new (std::nothrow) BYTE[pixels]);
-    if (!stripLine_ || !working_ || !pixels_) {
+    depths_.reset(new (std::nothrow) std::uint16_t[std::size_t(plan_.columnCount) + 1]);
+    if (!stripLine_ || !working_ || !pixels_ || !depths_) {
         return false;
     }
     std::memset(pixels_.get(), 0, pixels);
@@ -73,27 +86,66 @@ void RowRenderer::walkRow(int depthRow)
     previousFromX_ = kNoPreviousFromX;
     previousToX_ = kNoPreviousToX;
     slot_ = 0;
+    const int columns = plan_.columnCount;
+    // The row's normalised depths side by side; the sentinel ends every run at the last column.
     const DATA_MATRIX& depth = *plan_.depth;
     const BYTE* cells = depth.cells() + depthRow;
     const std::size_t columnStride = depth.uHeight;
-    const int columns = plan_.columnCount;
+    std::uint16_t* depths = depths_.get();
+    for (int c = 0; c < columns; ++c) {
+        depths[c] = plan_.depthOfHeight[cells[c * columnStride]];
+    }
+    depths[columns] = kNoDepth;
+
     int column = 0;
-    int depthHere = columns > 0 ? plan_.depthOfHeight[cells[0]] : 0;
     while (column < columns) {
-        // Extend the run over every following column with the same normalised depth.
+        const int depthHere = depths[column];
         int next = column + 1;
-        int depthNext = 0;
-        while (next < columns) {
-            depthNext = plan_.depthOfHeight[cells[next * columnStride]];
-            if (depthNext != depthHere) {
-                break;
-            }
+        while (depths[next] == depthHere) {
             ++next;
         }
-        walkRun(plan_.columnStart[column], plan_.columnStart[next], depthHere);
+        const std::int32_t first = plan_.columnStart[column];
+        const std::int32_t end = plan_.columnStart[next];
+        if (end - first < kShortRun) {
+            stepPositions(first, end, depthHere);
+        } else {
+            walkRun(first, end, depthHere);
+        }
         column = next;
-        depthHere = depthNext;
     }
+}
+
+// The positions one at a time, exactly as the generator defines them; cheaper than block copies
+// for the few positions between two depth changes.
+void RowRenderer::stepPositions(std::int32_t first, std::int32_t end, int depth)
+{
+    const int S = plan_.stripWidth;
+    const int sep = S - depth;
+    const int fromHalf = (sep + 1) / 2;
+    const int toHalf = sep / 2;
+    const std::int32_t start = plan_.startPixel;
+    BYTE* working = working_.get();
+    BYTE* pixels = pixels_.get();
+    std::int32_t previousFromX = previousFromX_;
+    int slot = slot_;
+    for (std::int32_t x = first; x < end; ++x) {
+        if (x - fromHalf > previousFromX) {
+            const int copyFrom = slot >= fromHalf ? slot - fromHalf : slot - fromHalf + S;
+            const int copyTo = slot + toHalf >= S ? slot + toHalf - S : slot + toHalf;
+            if (previousToX_ + 1 < x + toHalf) {
+                fillGap(previousToX_ + 1, x + toHalf, copyFrom);
+            }
+            working[copyTo] = working[copyFrom];
+            previousFromX = x - fromHalf;
+            previousToX_ = x + toHalf;
+        }
+        if (x >= start) {
+            pixels[x - start] = working[slot];
+        }
+        slot = slot + 1 == S ? 0 : slot + 1;
+    }
+    previousFromX_ = previousFromX;
+    slot_ = slot;
 }
 
 int RowRenderer::advance(int slot, std::int32_t count) const
@@ -266,6 +318,61 @@ void RowRenderer::pack(BYTE* rowOut) const
         }
     }
     std::memset(rowOut + written, 0, plan_.layout.rowBytes - written);
+}
+
+unsigned workersFor(int outputWidth, int outputHeight)
+{
+    if (std::int64_t(outputWidth) * outputHeight < kParallelPixels) {
+        return 1;
+    }
+    return std::clamp(std::thread::hardware_concurrency(), 1u, kMaxWorkers);
+}
+
+namespace {
+
+// Buffer rows first .. end - 1; buffer row 0 is the first row in memory.
+void renderBlock(RowRenderer& renderer, const Plan& plan, BYTE* bits, int first, int end)
+{
+    for (int i = first; i < end; ++i) {
+        const int outputRow = plan.layout.bottomUp ? plan.outputHeight - 1 - i : i;
+        renderer.render(outputRow, bits + std::size_t(i) * plan.layout.rowBytes);
+    }
+}
+
+}  // namespace
+
+bool renderRows(const Plan& plan, BYTE* bits, unsigned workers)
+{
+    workers = std::max(workers, 1u);
+    std::vector<std::unique_ptr<RowRenderer>> renderers;
+    for (unsigned w = 0; w < workers; ++w) {
+        renderers.emplace_back(new (std::nothrow) RowRenderer(plan));
+        if (!renderers.back() || !renderers.back()->allocate()) {
+            return false;
+        }
+    }
+    // Rows are independent: each worker takes one contiguous block of them.
+    std::vector<std::thread> threads;
+    int first = 0;
+    for (unsigned w = 0; w < workers; ++w) {
+        const int end = int(std::int64_t(plan.outputHeight) * (w + 1) / workers);
+        RowRenderer& renderer = *renderers[w];
+        if (w + 1 == workers) {
+            renderBlock(renderer, plan, bits, first, end);
+        } else {
+            try {
+                threads.emplace_back(renderBlock, std::ref(renderer), std::cref(plan), bits, first, end);
+            } catch (const std::system_error&) {
+                // No thread to be had: this block is rendered here instead.
+                renderBlock(renderer, plan, bits, first, end);
+            }
+        }
+        first = end;
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    return true;
 }
 
 }  // namespace stereogram
