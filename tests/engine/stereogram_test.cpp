@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -321,6 +322,19 @@ TEST(MakeThreeDim, WidestStripAndWidestOutputWork)
     BIT_MAP bm;
     ASSERT_EQ(bm.AllocBM(HWND{}, 30000, 2, 1), 1);
     EXPECT_EQ(MakeThreeDim(HWND{}, bm, d.state, wholeDesign(d), 3000, 0), 1);
+    EXPECT_TRUE(messages.seen.empty());
+}
+
+TEST(MakeThreeDim, EmptyOutputsSucceedWithoutWriting)
+{
+    Design d(40, 20, 10, 20);
+    paintRelief(d.depth, 255, 2);
+    RecordedMessages messages;
+    for (const auto& [width, height] : {std::pair{0, 5}, std::pair{7, 0}}) {
+        BIT_MAP bm;
+        ASSERT_EQ(bm.AllocBM(HWND{}, UINT(width), UINT(height), 4), 1);
+        EXPECT_EQ(MakeThreeDim(HWND{}, bm, d.state, rect(10, 3, 30, 15), 20, 1), 1);
+    }
     EXPECT_TRUE(messages.seen.empty());
 }
 

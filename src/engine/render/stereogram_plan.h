@@ -45,7 +45,9 @@ struct Plan {
     RowLayout layout;
     ScaleFactors factors;
     std::int32_t startPixel = 0;  // output position of the rectangle's first column
-    std::int32_t positions = 0;   // every row walks positions 0 .. positions - 1
+    // Every row walks positions 0 .. positions - 1: up to 90 million for a narrow rectangle at the
+    // design's right edge drawn 30000 pixels wide, so positions are 32-bit throughout.
+    std::int32_t positions = 0;
 
     // Depth columns 0 .. columnCount - 1 are the ones the positions reach; column c covers the
     // positions columnStart[c] .. columnStart[c + 1] - 1 (none when the output is scaled down).
