@@ -60,8 +60,8 @@ public:
     virtual std::vector<std::string> faceNames() = 0;
 };
 
-// Installs the rasterizer (null removes it). Without one, fonts cannot be created and text
-// calls fail cleanly.
+// Installs the rasterizer (null removes it). Without one, font objects can still be made but
+// text output and metrics fail cleanly.
 void setTextRasterizer(TextRasterizer* rasterizer);
 TextRasterizer* textRasterizer();
 
