@@ -620,6 +620,9 @@ WORD SetWindowWord(HWND window, int index, WORD value);
 LONG GetWindowLong(HWND window, int index);
 LONG SetWindowLong(HWND window, int index, LONG value);
 int GetDlgCtrlID(HWND window);
+// The window rectangle whose client area is *rect, for a window of that style (with a menu bar).
+void AdjustWindowRect(RECT* rect, DWORD style, BOOL menu);
+void AdjustWindowRectEx(RECT* rect, DWORD style, BOOL menu, DWORD exStyle);
 
 // ---- Painting --------------------------------------------------------------------------------
 void InvalidateRect(HWND window, const RECT* rect, BOOL erase);
@@ -725,13 +728,17 @@ HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous);
 HWND GetNextDlgGroupItem(HWND dialog, HWND control, BOOL previous);
 void MapDialogRect(HWND dialog, RECT* rect);
 LONG GetDialogBaseUnits();
-// Fills the list box listId with the entries of pathSpec's folder matching its pattern (and with
-// "[folder]" and "[-c-]" drive entries as attributes ask), puts the folder into the static staticId
-// and makes it the current directory. Writes the pattern back into pathSpec. 0 on a bad path.
+// Fills the list box listId with the files of pathSpec's folder matching its pattern (letters match
+// without regard to case; DDL_EXCLUSIVE leaves the files out), with folders for DDL_DIRECTORY and
+// drives for DDL_DRIVES, makes the folder the current directory and shows it in the static
+// staticId. Writes the pattern back into pathSpec. 0 when the folder cannot be entered.
 int DlgDirList(HWND dialog, LPSTR pathSpec, int listId, int staticId, UINT attributes);
-// The selected entry of the list: a file name, or a folder or drive with a trailing backslash
-// (then TRUE is returned).
+// Folders are listed as "[name]" (with "[..]" above the root) and the file system's root as the
+// one drive, "[-/-]".
+// The selected entry of the list: a file name (FALSE), or a folder as "name/" or the root as "/"
+// (TRUE). DlgDirSelect writes at most 128 bytes with the terminating zero.
 BOOL DlgDirSelect(HWND dialog, LPSTR buffer, int listId);
+BOOL DlgDirSelectEx(HWND dialog, LPSTR buffer, int bufferSize, int listId);
 
 // Procedure instances are plain function pointers here.
 inline DLGPROC MakeProcInstance(DLGPROC procedure, HINSTANCE) { return procedure; }

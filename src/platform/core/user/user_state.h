@@ -1,0 +1,174 @@
+#pragma once
+// The window manager's state: classes, windows, the queue, the input state. Internal to core/user.
+#include "../handle_table.h"
+#include "../surface.h"
+#include "../user.h"
+#include "window_backend.h"
+
+#include <array>
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform::user {
+
+// Private messages that carry native widget events through the queue; DispatchMessage handles
+// them itself, so no window procedure or observer ever sees them.
+constexpr UINT WM_PLATFORM_EVENT = 0x03F0;
+enum class PlatformEvent : WPARAM {
+    ButtonClicked,
+    ListSelectionChanged,
+    ListDoubleClicked,
+    EditChanged,
+    Scroll,
+    Moved,
+    Focus,
+};
+
+struct WindowClass {
+    std::string name;
+    UINT style = 0;
+    WNDPROC procedure = nullptr;
+    int classExtra = 0;
+    int windowExtra = 0;
+    HINSTANCE instance;
+    HICON icon;
+    HCURSOR cursor;
+    HBRUSH background;
+    std::string menuName;
+    NativeKind kind = NativeKind::Surface;
+    bool system = false;  // the standard controls and the dialog class
+};
+
+struct ScrollBar {
+    bool visible = false;
+    int minPos = 0;
+    int maxPos = 100;
+    int pos = 0;
+};
+
+struct DialogState;
+struct ControlState;
+
+struct Window {
+    HWND handle;
+    std::shared_ptr<const WindowClass> windowClass;
+    WNDPROC procedure = nullptr;
+    HWND parent;
+    HWND owner;
+    DWORD style = 0;
+    DWORD exStyle = 0;
+    WORD id = 0;
+    HINSTANCE instance;
+    HMENU menu;
+    std::string text;
+    RECT rect;  // in the parent's client coordinates, on the screen for top-level windows
+    std::vector<BYTE> extra;
+    std::vector<HWND> children;  // top of the z-order first
+    Surface surface;
+    RECT update;  // invalid part of the client area; empty when valid
+    bool eraseOnPaint = false;
+    bool destroying = false;
+    bool created = false;
+    ScrollBar horizontal;
+    ScrollBar vertical;
+    std::shared_ptr<DialogState> dialog;
+    std::shared_ptr<ControlState> control;
+};
+
+struct InputState {
+    std::array<BYTE, 256> asyncDown{};       // 0x80 while down
+    std::array<bool, 256> pressedSinceQuery{};
+    std::array<BYTE, 256> synchronous{};     // as of the last message taken from the queue
+    POINT cursor;
+    struct Click {
+        HWND window;
+        UINT message = 0;
+        DWORD time = 0;
+        POINT point;
+    } lastClick;
+};
+
+struct State {
+    HandleTable<Window> windows;
+    std::vector<HWND> topLevel;
+    std::map<std::string, std::shared_ptr<const WindowClass>> classes;  // key: folded name
+    std::deque<MSG> queue;
+    bool quitPosted = false;
+    int quitCode = 0;
+    HWND focus;
+    HWND capture;
+    HWND active;
+    HWND sysModal;
+    InputState input;
+    WindowBackend* backend = nullptr;
+    MessageObserver observer;
+    DialogInitHook dialogInitHook;
+    int sendDepth = 0;
+    DWORD lastMessageTime = 0;
+    POINT lastMessagePos;
+    std::string pollSite;
+    int screenWidth = 1024;
+    int screenHeight = 768;
+    Surface desktop;
+};
+
+State& state();
+Window* findWindow(HWND window);
+std::string foldCase(std::string_view text);
+const WindowClass* findClass(std::string_view name);
+void ensureSystemClasses();
+
+// Geometry (geometry.cpp).
+RECT clientRectInWindow(const Window& window);  // client area relative to the window's top-left
+int clientWidth(const Window& window);
+int clientHeight(const Window& window);
+POINT clientOriginOnScreen(const Window& window);
+bool isEmpty(const RECT& rect);
+RECT unite(const RECT& a, const RECT& b);
+RECT intersect(const RECT& a, const RECT& b);
+bool contains(const RECT& rect, POINT point);
+// After the style, scroll bars or rectangle changed: resizes the surface, invalidates as the class
+// asks and sends WM_SIZE / WM_MOVE when the client size or position changed.
+void applyGeometry(Window& window, const RECT& newRect);
+void setScrollBarVisible(Window& window, int bar, bool visible);
+
+// Queue (messages.cpp).
+void postInput(const MSG& message);
+void notifyChanged(HWND window);
+void notePoll(std::string site);
+
+// Painting (painting.cpp).
+void installSurfaceHost();
+void invalidateClient(Window& window, const RECT& rect, bool erase);
+bool findPaintWindow(HWND filter, HWND* found);
+
+// Input (input.cpp).
+void updateSynchronousState(const MSG& message);
+int hitTest(HWND window, POINT screen);
+void activateTopLevelOf(HWND window);
+
+// Focus handling around destruction (input.cpp).
+void forgetWindow(HWND window);
+
+// Standard controls (controls/*.cpp).
+LRESULT buttonProcedure(HWND, UINT, WPARAM, LPARAM);
+LRESULT staticProcedure(HWND, UINT, WPARAM, LPARAM);
+LRESULT editProcedure(HWND, UINT, WPARAM, LPARAM);
+LRESULT listBoxProcedure(HWND, UINT, WPARAM, LPARAM);
+void handleControlEvent(Window& window, PlatformEvent event, LPARAM argument, const std::string& text);
+
+// Dialogs (dialogs.cpp).
+LRESULT dialogProcedure(HWND, UINT, WPARAM, LPARAM);
+constexpr const char* kDialogClassName = "#32770";
+
+// Sends WM_COMMAND to the parent of a control: id in wParam, window low and code high in lParam.
+void notifyParent(HWND control, WORD code);
+
+// Pending native text of edit controls, kept while their change event waits in the queue.
+std::string takePendingEditText(HWND edit);
+void setPendingEditText(HWND edit, std::string text);
+
+}  // namespace platform::user

@@ -1,0 +1,117 @@
+#pragma once
+// The window manager's side facing a backend (the Qt backend, the headless test driver): what a
+// backend is told when windows change, what it may ask about a window, and how it hands input
+// back. The window manager owns all state; a backend only shows it and reports input.
+#include "../handles.h"
+#include "../surface.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// How a window is shown: with its own backing surface, or as a native standard control.
+enum class NativeKind { Surface, Button, Static, Edit, ListBox };
+
+struct ScrollBarState {
+    bool visible = false;
+    int minPos = 0;
+    int maxPos = 0;
+    int pos = 0;
+};
+
+struct WindowInfo {
+    HWND handle;
+    HWND parent;           // null for top-level windows
+    HWND owner;            // owner of a top-level window
+    DWORD style = 0;
+    DWORD exStyle = 0;
+    NativeKind kind = NativeKind::Surface;
+    std::string className;
+    std::string text;
+    RECT windowRect;       // in the parent's client coordinates, or on the screen for top-level windows
+    RECT clientRect;       // the client area inside windowRect (relative to windowRect's top-left)
+    bool visible = false;  // its own WS_VISIBLE flag
+    bool enabled = true;
+    WORD id = 0;
+    HMENU menu;            // menu bar of a top-level window
+    ScrollBarState horizontal;
+    ScrollBarState vertical;
+};
+
+struct MenuItemInfo {
+    std::string text;  // with '&' mnemonics; a leading '\b' puts the item at the right end
+    WORD id = 0;
+    UINT flags = 0;    // MF_GRAYED, MF_DISABLED, MF_CHECKED, MF_SEPARATOR, MF_POPUP, MF_HELP
+    HMENU popup;
+};
+
+// A cursor image: 0xAARRGGBB pixels, top-down; an empty image for the system cursors.
+struct CursorInfo {
+    int systemId = 0;  // 32512 (IDC_ARROW) ... for system cursors, 0 for a cursor from a resource
+    int width = 0;
+    int height = 0;
+    int hotX = 0;
+    int hotY = 0;
+    std::vector<std::uint32_t> pixels;
+};
+
+class WindowBackend {
+public:
+    virtual ~WindowBackend() = default;
+    virtual void windowCreated(HWND window) = 0;
+    virtual void windowDestroyed(HWND window) = 0;
+    // Geometry, visibility, text, enabled state, scroll bars or menu changed: read windowInfo again.
+    virtual void windowChanged(HWND window) = 0;
+    // Pixels of the backing surface changed inside this client rectangle.
+    virtual void surfaceChanged(HWND window, const RECT& client) = 0;
+    // The contents of a standard control changed (list items, selection, check state).
+    virtual void controlChanged(HWND window) = 0;
+    virtual void menuChanged(HMENU menu) = 0;
+    virtual void cursorChanged(HCURSOR cursor) = 0;
+    virtual void focusChanged(HWND window) = 0;
+    // GetMessage found nothing to do: wait until input may have arrived.
+    virtual void waitForInput() = 0;
+};
+
+// Installs the backend and returns the previous one (nullptr: windows exist only in the manager).
+WindowBackend* setWindowBackend(WindowBackend* backend);
+
+// ---- What a backend may ask --------------------------------------------------------------------
+bool windowInfo(HWND window, WindowInfo* info);
+const Surface* windowSurface(HWND window);
+std::vector<HWND> childWindows(HWND parent);  // top of the z-order first
+std::vector<HWND> topLevelWindows();          // in creation order
+std::vector<MenuItemInfo> menuItems(HMENU menu);
+std::vector<std::string> listBoxItems(HWND listBox);
+int listBoxSelection(HWND listBox);
+int buttonCheck(HWND button);
+CursorInfo cursorInfo(HCURSOR cursor);
+HCURSOR currentCursor();
+// What a polling call was waiting for when it last polled, e.g. "GetAsyncKeyState(VK_LBUTTON)".
+std::string lastPollSite();
+
+// ---- Screen ------------------------------------------------------------------------------------
+void setScreenSize(int width, int height);
+
+// ---- Input from the backend ----------------------------------------------------------------------
+// Raw input updates the asynchronous state at once and queues the messages; nothing is dispatched.
+// Positions are screen coordinates.
+void inputMouseMove(POINT screen);
+void inputMouseButton(int virtualKey, bool down, POINT screen);
+void inputKey(int virtualKey, int scanCode, bool down);
+
+// Events of native widgets are queued too, and take effect when the message loop dispatches them,
+// exactly where a click on a drawn control would.
+void nativeButtonClicked(HWND button);
+void nativeListSelectionChanged(HWND listBox, int index);
+void nativeListDoubleClicked(HWND listBox, int index);
+void nativeEditChanged(HWND edit, std::string_view text);
+void nativeMenuCommand(HWND window, WORD id);
+void nativeScroll(HWND window, int bar, WPARAM code, int pos);
+void nativeCloseRequested(HWND window);
+void nativeMoved(HWND window, const RECT& windowRect);
+void nativeFocus(HWND window);
+
+}  // namespace platform
