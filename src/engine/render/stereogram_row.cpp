@@ -160,68 +160,40 @@ int RowRenderer::advance(int slot, std::int32_t count) const
 
 void RowRenderer::walkRun(std::int32_t first, std::int32_t end, int depth)
 {
-    if (first >= end) {
-        return;
-    }
     const int S = plan_.stripWidth;
     const int sep = S - depth;
     const int fromHalf = (sep + 1) / 2;  // nLineFromX = x - fromHalf
     const int toHalf = sep / 2;          // nLineToX = x + toHalf
-    std::int32_t x = first;
-    int slot = slot_;
 
-    // Positions whose left end does not move past the previous one are hidden and set nothing.
+    // Hidden positions (their left end does not move past the previous one) and the first visible
+    // one, which may fill a gap, are stepped; every later position of the run is visible and
+    // fills no gap.
     const std::int32_t firstVisible = std::max(first, previousFromX_ + fromHalf + 1);
-    if (firstVisible > first) {
-        const std::int32_t hiddenEnd = std::min(firstVisible, end);
-        emit(x, hiddenEnd, slot);
-        slot = advance(slot, hiddenEnd - x);
-        x = hiddenEnd;
-        if (x == end) {
-            slot_ = slot;
-            return;
+    std::int32_t x = std::min(end, firstVisible + 1);
+    stepPositions(first, x, depth);
+    if (x == end) {
+        return;
+    }
+    int slot = slot_;
+    if (sep == S) {
+        // Both ends of every constraint are the same slot: the line stays as it is.
+        emit(x, end, slot);
+        slot = advance(slot, end - x);
+    } else {
+        const int chunk = std::min(sep, S - toHalf);
+        while (x < end) {
+            const int count = int(std::min<std::int32_t>(end - x, chunk));
+            const int toSlot = advance(slot, toHalf);
+            const int fromSlot = slot >= fromHalf ? slot - fromHalf : slot - fromHalf + S;
+            copyWithinLine(toSlot, fromSlot, count);
+            emit(x, x + count, slot);
+            slot = advance(slot, count);
+            x += count;
         }
     }
-
-    applyConstraint(x, slot, toHalf, fromHalf);
-    emit(x, x + 1, slot);
-    slot = advance(slot, 1);
-    ++x;
-    if (x < end) {
-        if (sep == S) {
-            // Both ends of every constraint are the same slot: the line stays as it is.
-            emit(x, end, slot);
-            slot = advance(slot, end - x);
-        } else {
-            const int chunk = std::min(sep, S - toHalf);
-            while (x < end) {
-                const int count = int(std::min<std::int32_t>(end - x, chunk));
-                const int toSlot = advance(slot, toHalf);
-                const int fromSlot = slot >= fromHalf ? slot - fromHalf : slot - fromHalf + S;
-                copyWithinLine(toSlot, fromSlot, count);
-                emit(x, x + count, slot);
-                slot = advance(slot, count);
-                x += count;
-            }
-        }
-        previousFromX_ = end - 1 - fromHalf;
-        previousToX_ = end - 1 + toHalf;
-    }
+    previousFromX_ = end - 1 - fromHalf;
+    previousToX_ = end - 1 + toHalf;
     slot_ = slot;
-}
-
-void RowRenderer::applyConstraint(std::int32_t x, int slot, int toHalf, int fromHalf)
-{
-    const int S = plan_.stripWidth;
-    const int copyFrom = slot >= fromHalf ? slot - fromHalf : slot - fromHalf + S;
-    const int copyTo = slot + toHalf >= S ? slot + toHalf - S : slot + toHalf;
-    const std::int32_t lineToX = x + toHalf;
-    if (previousToX_ + 1 < lineToX) {
-        fillGap(previousToX_ + 1, lineToX, copyFrom);
-    }
-    working_[copyTo] = working_[copyFrom];
-    previousFromX_ = x - fromHalf;
-    previousToX_ = lineToX;
 }
 
 // Positions first .. end - 1 that no constraint reaches take the reversed strip line, or the

@@ -32,7 +32,6 @@ private:
     void walkRow(int depthRow);
     void walkRun(std::int32_t first, std::int32_t end, int depth);
     void stepPositions(std::int32_t first, std::int32_t end, int depth);
-    void applyConstraint(std::int32_t x, int slot, int toHalf, int fromHalf);
     void fillGap(std::int32_t first, std::int32_t end, int sourceSlot);
     void copyWithinLine(int toSlot, int fromSlot, int count);
     void emit(std::int32_t first, std::int32_t end, int slot);
