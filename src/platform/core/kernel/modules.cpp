@@ -169,8 +169,10 @@ HINSTANCE LoadLibrary(LPCSTR libraryName)
     }
     const std::string path = programFolder() + "/lib" + baseName + ".so";
     if (const HINSTANCE loaded = modules().findLibrary(path)) {
-        ++modules().find(loaded)->uses;
-        return loaded;
+        if (Module* module = modules().find(loaded)) {
+            ++module->uses;
+            return loaded;
+        }
     }
     if (!isRegularFile(path)) {
         return loadFailure(LOAD_ERR_FILE_NOT_FOUND);
