@@ -1,6 +1,8 @@
 // Raster operations and block transfers, pixel by pixel on tiny bitmaps.
 #include "gdi_test_support.h"
 
+#include <limits>
+
 using gdi_test::MemoryCanvas;
 
 namespace {
@@ -179,4 +181,24 @@ TEST(GdiRaster, PatBltUsesTheBrushAndIgnoresAHollowOne)
     EXPECT_FALSE(PatBlt(dest.dc, 0, 0, 4, 4, SRCCOPY));   // a source operation has no source here
     SelectObject(dest.dc, old);
     DeleteObject(brush);
+}
+
+TEST(GdiRaster, ExtremeCoordinatesDrawNothingAndNeverOverflow)
+{
+    MemoryCanvas source(2, 2, false, RGB(255, 0, 0));
+    MemoryCanvas dest(4, 4);
+    const int huge = std::numeric_limits<int>::max();
+    const int tiny = std::numeric_limits<int>::min();
+    EXPECT_TRUE(BitBlt(dest.dc, huge, huge, huge, huge, source.dc, 0, 0, SRCCOPY));
+    EXPECT_TRUE(BitBlt(dest.dc, 0, 0, 4, 4, source.dc, huge, tiny, SRCCOPY));
+    EXPECT_TRUE(StretchBlt(dest.dc, tiny, tiny, huge, huge, source.dc, huge, huge, huge, huge, SRCCOPY));
+    EXPECT_TRUE(PatBlt(dest.dc, huge, huge, tiny, tiny, BLACKNESS));   // reaches back over the canvas
+    EXPECT_EQ(dest.at(0, 0), 0u);
+    PatBlt(dest.dc, 0, 0, 4, 4, WHITENESS);
+    SetViewportOrg(dest.dc, 30000, 30000);
+    MoveTo(dest.dc, tiny, tiny);
+    EXPECT_TRUE(LineTo(dest.dc, huge, 0));
+    for (std::uint32_t pixel : dest.pixels().pixels) {
+        EXPECT_EQ(pixel, 0xFFFFFFu);
+    }
 }

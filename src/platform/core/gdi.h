@@ -84,9 +84,11 @@ HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, cons
 HBITMAP CreateBitmapIndirect(const BITMAP* bitmap);
 // Monochrome when the DC holds a monochrome bitmap, colour otherwise (as the classic call).
 HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height);
-// A colour bitmap from a DIB (1, 4, 8 or 24 bits, uncompressed, bottom-up or top-down); with
-// CBM_INIT it takes the DIB's pixels, with DIB_RGB_COLORS the colour table's exact RGB values.
-// bits must hold the whole image the header describes (see platform::dibImageSize).
+// A bitmap from a DIB (1, 4, 8, 24 or 32 bits, uncompressed, bottom-up or top-down): colour for
+// a window DC, the display (null DC) or a memory DC holding a colour bitmap, monochrome for a
+// memory DC holding a monochrome one (as the classic call). With CBM_INIT it takes the DIB's
+// pixels, with DIB_RGB_COLORS the colour table's exact RGB values. bits must hold the whole
+// image the header describes: readers of files check that with platform::dibImageSize first.
 HBITMAP CreateDIBitmap(HDC dc, const BITMAPINFOHEADER* header, DWORD init, const void* bits,
                        const BITMAPINFO* info, UINT usage);
 LONG GetBitmapBits(HBITMAP bitmap, LONG size, void* bits);

@@ -21,7 +21,7 @@ BOOL blit(HDC dest, int x, int y, int width, int height, HDC src, int xSrc, int 
         }
         pattern = *brush;
     }
-    const PixelRect target = canvas.deviceRect(x, y, x + width, y + height);
+    const PixelRect target = canvas.deviceExtent(x, y, width, height);
     if (!ropUsesSource(index)) {
         transfer(canvas, target, nullptr, 0, 0, 0, 0, index, pattern);
         return TRUE;
@@ -57,13 +57,19 @@ BOOL PatBlt(HDC dc, int x, int y, int width, int height, DWORD rop)
         return FALSE;
     }
     // A negative extent reaches left of or above the point, as the classic call allows.
-    if (width < 0) {
-        x += width;
-        width = -width;
+    Canvas canvas(dc);
+    if (!canvas) {
+        return FALSE;
     }
-    if (height < 0) {
-        y += height;
-        height = -height;
+    std::uint32_t pattern = 0;
+    const BYTE index = ropIndex(rop);
+    if (ropUsesPattern(index)) {
+        const std::optional<std::uint32_t> brush = brushPixel(canvas, canvas.state().brushValue);
+        if (!brush) {
+            return TRUE;
+        }
+        pattern = *brush;
     }
-    return blit(dc, x, y, width, height, HDC(), 0, 0, 0, 0, rop);
+    transfer(canvas, canvas.deviceExtent(x, y, width, height), nullptr, 0, 0, 0, 0, index, pattern);
+    return TRUE;
 }

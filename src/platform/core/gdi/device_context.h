@@ -67,12 +67,20 @@ public:
     bool monochrome() const { return monochrome_; }
     const PixelRect& clip() const { return clip_; }
 
-    int deviceX(int logicalX) const { return logicalX + offsetX_; }
-    int deviceY(int logicalY) const { return logicalY + offsetY_; }
-    PixelRect deviceRect(int left, int top, int right, int bottom) const
+    // Device coordinates are kept within +-2^20, far beyond any surface, so that arithmetic on
+    // hostile coordinates can never overflow.
+    int deviceX(long long logicalX) const { return limited(logicalX + offsetX_); }
+    int deviceY(long long logicalY) const { return limited(logicalY + offsetY_); }
+    PixelRect deviceRect(long long left, long long top, long long right, long long bottom) const
     {
         return normalizedRect(deviceX(left), deviceY(top), deviceX(right), deviceY(bottom));
     }
+    // The rectangle of an origin and an extent (which may be negative).
+    PixelRect deviceExtent(int x, int y, int width, int height) const
+    {
+        return deviceRect(x, y, static_cast<long long>(x) + width, static_cast<long long>(y) + height);
+    }
+    static int limited(long long value) { return static_cast<int>(std::clamp(value, -(1LL << 20), 1LL << 20)); }
 
     // A colour as this canvas stores it (black or white on monochrome targets).
     std::uint32_t pixelFor(COLORREF color) const;

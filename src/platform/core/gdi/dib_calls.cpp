@@ -81,6 +81,7 @@ HBITMAP CreateDIBitmap(HDC dc, const BITMAPINFOHEADER* header, DWORD init, const
         dib->width = checked->biWidth;
         dib->height = rows;
         dib->topDown = checked->biHeight < 0;
+        dib->rowBytes = platform::dibRowBytes(checked->biWidth, checked->biBitCount);
     }
     const int rows = checked->biHeight < 0 ? -checked->biHeight : checked->biHeight;
     const WORD handle = createBitmapObject(checked->biWidth, rows, monochrome);
@@ -184,22 +185,22 @@ int SetDIBitsToDevice(HDC dc, int xDest, int yDest, int width, int height, int x
     }
     // ySrc names the source rectangle's lower edge counted from the bottom (for bottom-up DIBs)
     // or its upper edge from the top (for top-down ones), as the classic call has it.
-    const int sourceTop = dib->topDown ? ySrc : imageHeight - ySrc - height;
-    const PixelRect target = canvas.deviceRect(xDest, yDest, xDest + width, yDest + height).intersected(canvas.clip());
+    const int sourceTop = Canvas::limited(dib->topDown ? ySrc : static_cast<long long>(imageHeight) - ySrc - height);
+    const PixelRect target = canvas.deviceExtent(xDest, yDest, width, height).intersected(canvas.clip());
     const int dx = canvas.deviceX(xDest);
     const int dy = canvas.deviceY(yDest);
     Surface& surface = canvas.surface();
     for (int y = target.top; y < target.bottom; ++y) {
-        const int sy = sourceTop + (y - dy);
-        if (!dib->hasRow(sy)) {
+        const long long sy = static_cast<long long>(sourceTop) + (y - dy);
+        if (sy < 0 || sy >= imageHeight || !dib->hasRow(static_cast<int>(sy))) {
             continue;
         }
         for (int x = target.left; x < target.right; ++x) {
-            const int sx = xSrc + (x - dx);
+            const long long sx = static_cast<long long>(xSrc) + (x - dx);
             if (sx < 0 || sx >= dib->width) {
                 continue;
             }
-            const std::uint32_t color = dib->pixel(sx, sy);
+            const std::uint32_t color = dib->pixel(static_cast<int>(sx), static_cast<int>(sy));
             surface.at(x, y) = canvas.monochrome() ? (isLightColor(platform::toColorRef(color)) ? 0x00FFFFFFu : 0u) : color;
         }
     }
@@ -234,8 +235,8 @@ int StretchDIBits(HDC dc, int xDest, int yDest, int destWidth, int destHeight, i
     }
     const Surface pixels = decodeDib(*dib);
     const SourcePixels source = dibSource(canvas, pixels);
-    const int sourceTop = dib->topDown ? ySrc : imageHeight - ySrc - srcHeight;
-    transfer(canvas, canvas.deviceRect(xDest, yDest, xDest + destWidth, yDest + destHeight), &source, xSrc, sourceTop,
+    const int sourceTop = Canvas::limited(dib->topDown ? ySrc : static_cast<long long>(imageHeight) - ySrc - srcHeight);
+    transfer(canvas, canvas.deviceExtent(xDest, yDest, destWidth, destHeight), &source, Canvas::limited(xSrc), sourceTop,
              srcWidth, srcHeight, index, pattern);
     return srcHeight;
 }

@@ -76,20 +76,21 @@ void transfer(Canvas& canvas, const PixelRect& dest, const SourcePixels* source,
         int sy = 0;
         if (from != nullptr) {
             const long long row = y - dest.top;
-            sy = srcY + static_cast<int>(sameSize ? row : row * srcHeight / dest.height());
-            if (sy < 0 || sy >= from->height) {
+            const long long sourceRow = srcY + (sameSize ? row : row * srcHeight / dest.height());
+            if (sourceRow < 0 || sourceRow >= from->height) {
                 continue;
             }
+            sy = static_cast<int>(sourceRow);
         }
         for (int x = visible.left; x < visible.right; ++x) {
             std::uint32_t sourcePixel = 0;
             if (from != nullptr) {
                 const long long column = x - dest.left;
-                const int sx = srcX + static_cast<int>(sameSize ? column : column * srcWidth / dest.width());
+                const long long sx = srcX + (sameSize ? column : column * srcWidth / dest.width());
                 if (sx < 0 || sx >= from->width) {
                     continue;
                 }
-                sourcePixel = reading.convert(from->at(sx, sy) & 0x00FFFFFFu);
+                sourcePixel = reading.convert(from->at(static_cast<int>(sx), sy) & 0x00FFFFFFu);
             }
             std::uint32_t& pixel = target.at(x, y);
             pixel = applyRop(rop, pattern, sourcePixel, pixel & 0x00FFFFFFu);
