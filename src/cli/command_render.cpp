@@ -89,55 +89,76 @@ int buildView(CliDesign& design, const ViewOptions& options, Pixels& pixels)
     return exit_code::kOk;
 }
 
-int buildStereogram(CliDesign& design, const CommandLine& line, Pixels& pixels)
+// The stereogram's options; sizes left empty default to the design's.
+struct StereoOptions {
+    ALGORITHM algorithm = SMOOTH_BACK;
+    std::optional<std::pair<int, int>> size;
+    std::optional<RECT> rect;
+    std::optional<int> stripWidth;
+    int bits = 4;
+    BOOL isDib = 1;
+};
+
+std::optional<std::string> readStereoOptions(const CommandLine& line, StereoOptions& options)
 {
-    DRAW_STATE& state = design.state;
     const std::string algorithm = line.options.count("--algorithm") ? line.options.at("--algorithm") : "smooth";
     if (algorithm != "smooth" && algorithm != "noshadow") {
-        return usageError(kRenderCommand, "--algorithm is smooth or noshadow");
+        return std::string("--algorithm is smooth or noshadow");
     }
-    state.Algorithm = algorithm == "smooth" ? SMOOTH_BACK : NO_SHADOW;
-
-    std::pair<int, int> size{design.relivoData.uWidth, design.relivoData.uHeight};
+    options.algorithm = algorithm == "smooth" ? SMOOTH_BACK : NO_SHADOW;
+    std::pair<int, int> size;
     if (auto error = sizeOption(line, "--size", 1, 65535, size)) {
-        return usageError(kRenderCommand, *error);
+        return error;
     }
-    RECT rect{0, 0, static_cast<std::int16_t>(design.relivoData.uWidth - 1),
-              static_cast<std::int16_t>(design.relivoData.uHeight - 1)};
+    if (line.has("--size")) {
+        options.size = size;
+    }
     if (line.options.count("--rect")) {
         const auto r = parseList(line.options.at("--rect"), 4, -32768, 32767);
         if (!r || (*r)[0] > (*r)[2] || (*r)[1] > (*r)[3]) {
-            return usageError(kRenderCommand, "--rect takes L,T,R,B with L <= R and T <= B");
+            return std::string("--rect takes L,T,R,B with L <= R and T <= B");
         }
-        rect = RECT{static_cast<std::int16_t>((*r)[0]), static_cast<std::int16_t>((*r)[1]),
-                    static_cast<std::int16_t>((*r)[2]), static_cast<std::int16_t>((*r)[3])};
+        options.rect = RECT{static_cast<std::int16_t>((*r)[0]), static_cast<std::int16_t>((*r)[1]),
+                            static_cast<std::int16_t>((*r)[2]), static_cast<std::int16_t>((*r)[3])};
     }
-    // As the stereogram view does: the output width shared among the strips. A width below the
-    // strip count would give 0, which the generator cannot divide by, so 1 is the least.
-    int stripWidth = std::max(1, size.first / std::max<int>(1, state.nNumStrips));
+    int stripWidth = 0;
     if (auto error = intOption(line, "--strip-width", 1, 32767, stripWidth)) {
-        return usageError(kRenderCommand, *error);
+        return error;
     }
-    int bits = 4;
-    if (auto error = intOption(line, "--bits", 1, 4, bits); error || (bits != 1 && bits != 4)) {
-        return usageError(kRenderCommand, "--bits is 1 or 4");
+    if (line.has("--strip-width")) {
+        options.stripWidth = stripWidth;
+    }
+    if (auto error = intOption(line, "--bits", 1, 4, options.bits); error || (options.bits != 1 && options.bits != 4)) {
+        return std::string("--bits is 1 or 4");
     }
     const std::string layout = line.options.count("--layout") ? line.options.at("--layout") : "dib";
     if (layout != "dib" && layout != "device") {
-        return usageError(kRenderCommand, "--layout is dib or device");
+        return std::string("--layout is dib or device");
     }
-    const BOOL isDib = layout == "dib" ? 1 : 0;
+    options.isDib = layout == "dib" ? 1 : 0;
+    return std::nullopt;
+}
 
+int buildStereogram(CliDesign& design, const StereoOptions& options, Pixels& pixels)
+{
+    DRAW_STATE& state = design.state;
+    state.Algorithm = options.algorithm;
+    const std::pair<int, int> size = options.size.value_or(std::pair<int, int>{design.relivoData.uWidth, design.relivoData.uHeight});
+    const RECT rect = options.rect.value_or(RECT{0, 0, static_cast<std::int16_t>(design.relivoData.uWidth - 1),
+                                                 static_cast<std::int16_t>(design.relivoData.uHeight - 1)});
+    // As the stereogram view does: the output width shared among the strips. A width below the
+    // strip count would give 0, which the generator cannot divide by, so 1 is the least.
+    const int stripWidth = options.stripWidth.value_or(std::max(1, size.first / std::max<int>(1, state.nNumStrips)));
     if (!pixels.bitmap.AllocBM(HWND{}, static_cast<UINT>(size.first), static_cast<UINT>(size.second),
-                               static_cast<UINT>(bits))) {
+                               static_cast<UINT>(options.bits))) {
         return exit_code::kOutputFailed;
     }
-    if (MakeThreeDim(HWND{}, pixels.bitmap, state, rect, static_cast<std::int16_t>(stripWidth), isDib) != 1) {
+    if (MakeThreeDim(HWND{}, pixels.bitmap, state, rect, static_cast<std::int16_t>(stripWidth), options.isDib) != 1) {
         return exit_code::kGenerator;
     }
-    const bool deviceRows = bits == 1 && !isDib;
+    const bool deviceRows = options.bits == 1 && !options.isDib;
     pixels.bottomUp = !deviceRows;
-    pixels.rowBytes = deviceRows ? deviceRowBytes(pixels.bitmap.uWidth) : dibRowBytes(pixels.bitmap.uWidth, bits);
+    pixels.rowBytes = deviceRows ? deviceRowBytes(pixels.bitmap.uWidth) : dibRowBytes(pixels.bitmap.uWidth, options.bits);
     return exit_code::kOk;
 }
 
@@ -212,16 +233,16 @@ int runRender(const std::vector<std::string>& args)
         }
     }
     CliDesign design;
-    if (!stereo) {
-        if (auto error = readViewOptions(line, design.state, options)) {
-            return usageError(kRenderCommand, *error);
-        }
+    StereoOptions stereoOptions;
+    const auto error = stereo ? readStereoOptions(line, stereoOptions) : readViewOptions(line, design.state, options);
+    if (error) {
+        return usageError(kRenderCommand, *error);
     }
     if (!loadDesign(design, line.positional[0])) {
         return exit_code::kBadInput;
     }
     Pixels pixels;
-    const int built = stereo ? buildStereogram(design, line, pixels) : buildView(design, options, pixels);
+    const int built = stereo ? buildStereogram(design, stereoOptions, pixels) : buildView(design, options, pixels);
     if (built != exit_code::kOk) {
         return built;
     }
