@@ -248,6 +248,8 @@ using namespace platform::user;
 
 namespace platform {
 
+void resetInputState() { state().input = InputState{}; }
+
 void inputMouseMove(POINT screen)
 {
     state().input.cursor = screen;

@@ -92,6 +92,9 @@ HCURSOR currentCursor();
 // What a polling call was waiting for when it last polled, e.g. "GetAsyncKeyState(VK_LBUTTON)".
 std::string lastPollSite();
 
+// Forgets every key and button state and puts the cursor at (0, 0); for a test driver between tests.
+void resetInputState();
+
 // ---- Screen ------------------------------------------------------------------------------------
 void setScreenSize(int width, int height);
 

@@ -1,0 +1,176 @@
+// The standard controls as Qt widgets. The window manager keeps their state; these widgets show it
+// and report what the user did with them, through the queue.
+#include "qt_backend.h"
+
+#include "core/user.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace platform::qt {
+namespace {
+
+DWORD buttonType(const WindowInfo& info) { return info.style & 0x0F; }
+
+QString labelText(const std::string& text, bool noPrefix)
+{
+    QString result = QString::fromLatin1(text.c_str());
+    if (!noPrefix) {
+        // '&' marks the mnemonic and "&&" is a literal '&'; a label without a buddy shows neither mark.
+        result.replace(QLatin1String("&&"), QString(QChar(0x1)));
+        result.remove(QLatin1Char('&'));
+        result.replace(QChar(0x1), QLatin1Char('&'));
+    }
+    return result;
+}
+
+QWidget* createButton(HWND window, const WindowInfo& info)
+{
+    switch (buttonType(info)) {
+    case BS_CHECKBOX:
+    case BS_AUTOCHECKBOX:
+    case BS_3STATE:
+    case BS_AUTO3STATE: {
+        auto* box = new QCheckBox;
+        QObject::connect(box, &QCheckBox::clicked, box, [box, window] {
+            box->setChecked(buttonCheck(window) != 0);  // the window manager decides
+            nativeButtonClicked(window);
+        });
+        return box;
+    }
+    case BS_RADIOBUTTON:
+    case BS_AUTORADIOBUTTON: {
+        auto* radio = new QRadioButton;
+        radio->setAutoExclusive(false);
+        QObject::connect(radio, &QRadioButton::clicked, radio, [radio, window] {
+            radio->setChecked(buttonCheck(window) != 0);
+            nativeButtonClicked(window);
+        });
+        return radio;
+    }
+    case BS_GROUPBOX:
+        return new QGroupBox;
+    default: {
+        auto* button = new QPushButton;
+        button->setAutoDefault(false);
+        button->setDefault(buttonType(info) == BS_DEFPUSHBUTTON);
+        QObject::connect(button, &QPushButton::clicked, button, [window] { nativeButtonClicked(window); });
+        return button;
+    }
+    }
+}
+
+QWidget* createListBox(HWND window)
+{
+    auto* list = new QListWidget;
+    QObject::connect(list, &QListWidget::currentRowChanged, list, [window](int row) {
+        if (row >= 0 && row != listBoxSelection(window)) {
+            nativeListSelectionChanged(window, row);
+        }
+    });
+    QObject::connect(list, &QListWidget::itemDoubleClicked, list, [list, window](QListWidgetItem* item) {
+        nativeListDoubleClicked(window, list->row(item));
+    });
+    return list;
+}
+
+QWidget* createEdit(HWND window, const WindowInfo& info)
+{
+    auto* edit = new QLineEdit;
+    edit->setReadOnly((info.style & ES_READONLY) != 0);
+    if (info.style & ES_PASSWORD) {
+        edit->setEchoMode(QLineEdit::Password);
+    }
+    QObject::connect(edit, &QLineEdit::textEdited, edit,
+                     [window](const QString& text) { nativeEditChanged(window, text.toLatin1().toStdString()); });
+    return edit;
+}
+
+void syncButton(QWidget* control, HWND window, const WindowInfo& info)
+{
+    const QString text = QString::fromLatin1(info.text.c_str());
+    if (auto* box = qobject_cast<QCheckBox*>(control)) {
+        box->setText(text);
+        box->setChecked(buttonCheck(window) != 0);
+    } else if (auto* radio = qobject_cast<QRadioButton*>(control)) {
+        radio->setText(text);
+        radio->setChecked(buttonCheck(window) != 0);
+    } else if (auto* group = qobject_cast<QGroupBox*>(control)) {
+        group->setTitle(labelText(info.text, false));
+    } else if (auto* button = qobject_cast<QPushButton*>(control)) {
+        button->setText(text);
+    }
+}
+
+void syncListBox(QListWidget* list, HWND window)
+{
+    const std::vector<std::string> items = listBoxItems(window);
+    bool same = list->count() == static_cast<int>(items.size());
+    for (int i = 0; same && i < list->count(); ++i) {
+        same = list->item(i)->text().toLatin1().toStdString() == items[static_cast<std::size_t>(i)];
+    }
+    const QSignalBlocker blocker(list);
+    if (!same) {
+        list->clear();
+        for (const std::string& item : items) {
+            list->addItem(QString::fromLatin1(item.c_str()));
+        }
+    }
+    list->setCurrentRow(listBoxSelection(window));
+}
+
+}  // namespace
+
+QWidget* createControl(HWND window, const WindowInfo& info)
+{
+    switch (info.kind) {
+    case NativeKind::Button: return createButton(window, info);
+    case NativeKind::Static: {
+        auto* label = new QLabel;
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        return label;
+    }
+    case NativeKind::Edit: return createEdit(window, info);
+    case NativeKind::ListBox: return createListBox(window);
+    default: return nullptr;
+    }
+}
+
+void syncControl(QWidget* control, HWND window, const WindowInfo& info)
+{
+    switch (info.kind) {
+    case NativeKind::Button:
+        syncButton(control, window, info);
+        break;
+    case NativeKind::Static: {
+        auto* label = static_cast<QLabel*>(control);
+        label->setText(labelText(info.text, (info.style & SS_NOPREFIX) != 0));
+        const DWORD kind = info.style & 0x0F;
+        label->setAlignment((kind == SS_CENTER ? Qt::AlignHCenter : kind == SS_RIGHT ? Qt::AlignRight : Qt::AlignLeft) |
+                            Qt::AlignTop);
+        label->setWordWrap(kind == SS_LEFT || kind == SS_CENTER || kind == SS_RIGHT);
+        break;
+    }
+    case NativeKind::Edit: {
+        auto* edit = static_cast<QLineEdit*>(control);
+        const QString text = QString::fromLatin1(info.text.c_str());
+        if (edit->text() != text) {
+            const QSignalBlocker blocker(edit);
+            edit->setText(text);
+        }
+        break;
+    }
+    case NativeKind::ListBox:
+        syncListBox(static_cast<QListWidget*>(control), window);
+        break;
+    default:
+        break;
+    }
+}
+
+}  // namespace platform::qt

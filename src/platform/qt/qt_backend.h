@@ -1,0 +1,58 @@
+#pragma once
+// The backend over Qt Widgets: one NativeWindow per window, native standard controls, menu bars,
+// the cursor, and keyboard input taken from the whole application.
+#include "native_window.h"
+
+#include <QObject>
+
+#include <unordered_map>
+
+namespace platform::qt {
+
+struct MenuBinding;
+
+class QtBackend final : public QObject, public WindowBackend {
+public:
+    QtBackend();
+    ~QtBackend() override;
+
+    void windowCreated(HWND window) override;
+    void windowDestroyed(HWND window) override;
+    void windowChanged(HWND window) override;
+    void surfaceChanged(HWND window, const RECT& client) override;
+    void controlChanged(HWND window) override;
+    void menuChanged(HMENU menu) override;
+    void cursorChanged(HCURSOR cursor) override;
+    void focusChanged(HWND window) override;
+    void waitForInput() override;
+
+    NativeWindow* nativeWindow(HWND window) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void rebuildMenuBar(NativeWindow& window, HMENU menu);
+
+    std::unordered_map<WORD, NativeWindow*> windows_;
+    std::unordered_map<WORD, HMENU> menuOf_;
+    std::unordered_map<const QObject*, HWND> controls_;
+};
+
+// Native standard controls (native_controls.cpp).
+QWidget* createControl(HWND window, const WindowInfo& info);
+void syncControl(QWidget* control, HWND window, const WindowInfo& info);
+
+// Menu bars (menu_bar.cpp).
+QMenuBar* buildMenuBar(HWND window, HMENU menu);
+
+// Keys (key_map.cpp): the virtual key of a Qt key event, 0 when there is none.
+int virtualKeyOf(int qtKey, bool keypad);
+
+// Message boxes (message_box_qt.cpp).
+void installQtMessageBoxes(QtBackend* backend);
+
+// Cursors (cursor_qt.cpp).
+QCursor qtCursor(HCURSOR cursor);
+
+}  // namespace platform::qt
