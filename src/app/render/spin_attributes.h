@@ -1,0 +1,9 @@
+#pragma once
+// Filling the attribute block a dialog hands to each of its spin controls.
+#include "win16.h"
+
+// Locks hAttr (a movable block of at least sizeof(SPIN_ATTR) bytes), writes the label (at most 9
+// letters are kept) and the numbers, and unlocks it. 1 on success; 0 after "Can't lock memory for
+// control attribute (1)" on hDlg.
+int SetSpinAttr2(HWND hDlg, HGLOBAL hAttr, LPCSTR szName, std::int16_t nValue, std::int16_t nMinValue,
+                 std::int16_t nMaxValue, std::int16_t nSpinStep, BOOL bSpinWrap);
