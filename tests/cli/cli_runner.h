@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 struct CliResult {
@@ -34,8 +35,10 @@ inline std::string quoted(const std::string& arg)
 
 inline CliResult runCli(const std::vector<std::string>& args)
 {
-    const std::string out = testing::TempDir() + "cli_stdout";
-    const std::string err = testing::TempDir() + "cli_stderr";
+    // CTest runs test cases in parallel processes, so each process has its own capture files.
+    const std::string id = std::to_string(getpid());
+    const std::string out = testing::TempDir() + "cli_stdout_" + id;
+    const std::string err = testing::TempDir() + "cli_stderr_" + id;
     std::string command = quoted(RELIVO_CLI);
     for (const std::string& arg : args) {
         command += " " + quoted(arg);
