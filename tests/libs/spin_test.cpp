@@ -1,0 +1,227 @@
+// The spin control: one report per value set by its owner, limits, step and wrapping through the
+// keys, and the arrows' auto-repeat timed on the virtual clock.
+#include "control_harness.h"
+#include "spin/spin.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+using libtest::ControlHarness;
+using libtest::Received;
+
+constexpr int kSpinId = 7;
+// A spin of 64 x 16 dialog units; its arrows are at the right edge, up over down.
+constexpr int kSpinWidth = 128;
+constexpr int kSpinHeight = 32;
+constexpr POINT kUpArrow{119, 6};
+constexpr POINT kDownArrow{119, 26};
+constexpr POINT kValueBox{90, 16};
+
+SPIN_ATTR heightSpin(std::int16_t value = 50, std::int16_t minimum = 0, std::int16_t maximum = 255,
+                     std::int16_t step = 1, std::int16_t wrap = 0)
+{
+    SPIN_ATTR attributes{};
+    std::strcpy(attributes.pzName, "HEIGHT");
+    attributes.nValue = value;
+    attributes.nMaxValue = maximum;
+    attributes.nMinValue = minimum;
+    attributes.nSpinStep = step;
+    attributes.bSpinWrap = wrap;
+    return attributes;
+}
+
+Received report(std::int16_t value)
+{
+    return Received{WM_COMMAND, kSpinId, MAKELONG(static_cast<WORD>(value), SPIN_CHANGED), false};
+}
+
+std::vector<Received> reports(std::initializer_list<std::int16_t> values)
+{
+    std::vector<Received> result;
+    for (std::int16_t value : values) {
+        result.push_back(report(value));
+    }
+    return result;
+}
+
+class SpinTest : public ::testing::Test {
+protected:
+    SpinTest()
+    {
+        spin = CreateWindow(SPIN_CLASS_NAME, "", WS_CHILD | WS_VISIBLE, 10, 10, kSpinWidth, kSpinHeight, parent,
+                            HMENU(static_cast<WORD>(kSpinId)), platform::programInstance(), nullptr);
+        harness.watch(parent, {WM_COMMAND});
+    }
+    ~SpinTest() override
+    {
+        DestroyWindow(parent);
+        GlobalFree(block);
+    }
+
+    void configure(const SPIN_ATTR& attributes)
+    {
+        GlobalFree(block);
+        block = libtest::attributeBlock(attributes);
+        SendMessage(spin, SPIN_SETATTR, static_cast<WPARAM>(block), 0);
+        harness.run();
+    }
+
+    std::vector<Received> toParent() const { return harness.received(parent); }
+
+    ControlHarness harness;
+    HWND parent = harness.createParent(POINT{100, 100}, 300, 100);
+    HWND spin;
+    HGLOBAL block;
+};
+
+TEST_F(SpinTest, SpinAttrCarriesItsFieldsInOrder)
+{
+    const SPIN_ATTR attributes = heightSpin(1, 2, 3, 4, 5);
+    std::int16_t words[5];
+    std::memcpy(words, reinterpret_cast<const char*>(&attributes) + 10, sizeof words);
+    // value, maximum, minimum, step, wrap
+    EXPECT_EQ(words[0], 1);
+    EXPECT_EQ(words[1], 3);
+    EXPECT_EQ(words[2], 2);
+    EXPECT_EQ(words[3], 4);
+    EXPECT_EQ(words[4], 5);
+    EXPECT_EQ(spinValue(MAKELONG(static_cast<WORD>(-255), SPIN_CHANGED)), -255);
+}
+
+// Every value set by the owner comes back exactly once, also when it is already shown; one
+// outside the limits comes back at the nearer limit.
+TEST_F(SpinTest, EachValueSetIsReportedExactlyOnce)
+{
+    configure(heightSpin());
+    EXPECT_TRUE(toParent().empty()) << "taking the attributes reports nothing";
+    const std::pair<int, std::int16_t> cases[] = {{80, 80}, {80, 80}, {50, 50}, {300, 255}, {-5, 0}, {255, 255}};
+    for (const auto& [given, shown] : cases) {
+        SCOPED_TRACE("set " + std::to_string(given));
+        harness.clearReceived();
+        SendMessage(spin, SPIN_SETVALUE, static_cast<WPARAM>(static_cast<std::int16_t>(given)), 0);
+        EXPECT_EQ(toParent(), reports({shown})) << libtest::describe(toParent());
+    }
+}
+
+TEST_F(SpinTest, NegativeValuesTravelInTheLowWord)
+{
+    configure(heightSpin(0, -255, 255));
+    SendMessage(spin, SPIN_SETVALUE, static_cast<WPARAM>(static_cast<std::int16_t>(-200)), 0);
+    ASSERT_EQ(toParent().size(), 1u);
+    EXPECT_EQ(spinValue(toParent()[0].lParam), -200);
+}
+
+TEST_F(SpinTest, AnInitialValueOutsideTheLimitsIsCorrectedAndReported)
+{
+    configure(heightSpin(3100, 10, 3000, 10));
+    EXPECT_EQ(toParent(), reports({3000})) << libtest::describe(toParent());
+}
+
+TEST_F(SpinTest, BeforeItsAttributesTheSpinIgnoresValuesAndKeys)
+{
+    SendMessage(spin, SPIN_SETVALUE, 10, 0);
+    SetFocus(spin);
+    harness.key(VK_UP);
+    harness.run();
+    EXPECT_TRUE(toParent().empty()) << libtest::describe(toParent());
+}
+
+TEST_F(SpinTest, KeysStepWithinTheLimits)
+{
+    struct Case {
+        const char* name;
+        SPIN_ATTR attributes;
+        int key;
+        std::vector<Received> expected;
+    };
+    const Case cases[] = {
+        {"up", heightSpin(50), VK_UP, reports({51})},
+        {"down", heightSpin(50), VK_DOWN, reports({49})},
+        {"page up", heightSpin(50), VK_PRIOR, reports({60})},
+        {"page down near the bottom", heightSpin(5), VK_NEXT, reports({0})},
+        {"home", heightSpin(50), VK_HOME, reports({0})},
+        {"end", heightSpin(50), VK_END, reports({255})},
+        {"up at the top", heightSpin(255), VK_UP, {}},
+        {"down at the bottom", heightSpin(0), VK_DOWN, {}},
+        {"home at the bottom", heightSpin(0), VK_HOME, {}},
+        {"step 10 up to the top", heightSpin(2995, 10, 3000, 10), VK_UP, reports({3000})},
+        {"step 10 down", heightSpin(560, 10, 3000, 10), VK_DOWN, reports({550})},
+        {"wrapping stops at the limit first", heightSpin(250, 0, 255, 10, 1), VK_UP, reports({255})},
+        {"wrapping from the top", heightSpin(255, 0, 255, 1, 1), VK_UP, reports({0})},
+        {"wrapping from the bottom", heightSpin(0, 0, 255, 1, 1), VK_DOWN, reports({255})},
+        {"other keys", heightSpin(50), VK_RETURN, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        configure(c.attributes);
+        SetFocus(spin);
+        harness.clearReceived();
+        harness.key(c.key);
+        harness.run();
+        EXPECT_EQ(toParent(), c.expected) << libtest::describe(toParent());
+    }
+}
+
+TEST_F(SpinTest, ClickingAnArrowStepsOnceAndTakesTheFocus)
+{
+    configure(heightSpin(50));
+    harness.click(spin, kUpArrow, 50).pause(1000).click(spin, kDownArrow, 50).pause(1000).click(spin, kDownArrow, 50);
+    harness.run();
+    EXPECT_EQ(toParent(), reports({51, 50, 49})) << libtest::describe(toParent());
+    EXPECT_EQ(GetFocus(), spin);
+
+    harness.clearReceived();
+    harness.pause(1000).click(spin, kValueBox, 50);
+    harness.run();
+    EXPECT_TRUE(toParent().empty()) << "the value box is no arrow";
+}
+
+// Held down, an arrow steps at once, again after 400 ms, then every 100 ms.
+TEST_F(SpinTest, AHeldArrowRepeatsOnTheClock)
+{
+    configure(heightSpin(50));
+    DWORD pressedAt = 0;
+    harness.then([&] { pressedAt = harness.now(); }).press(spin, kUpArrow).release(spin, kUpArrow, 950);
+    harness.run();
+    EXPECT_EQ(toParent(), reports({51, 52, 53, 54, 55, 56, 57})) << libtest::describe(toParent());
+    const std::vector<DWORD> times = harness.receivedAt(parent);
+    const DWORD expectedDelays[] = {0, 400, 500, 600, 700, 800, 900};
+    ASSERT_EQ(times.size(), std::size(expectedDelays));
+    for (std::size_t i = 0; i < times.size(); ++i) {
+        // Within the few virtual milliseconds that the polls in between take.
+        EXPECT_NEAR(static_cast<double>(times[i] - pressedAt), expectedDelays[i], 4.0) << "step " << i;
+    }
+}
+
+TEST_F(SpinTest, RepeatingPausesWhileThePointerIsOffTheArrow)
+{
+    configure(heightSpin(50));
+    harness.press(spin, kUpArrow).move(spin, kValueBox, 450).move(spin, kUpArrow, 500).release(spin, kUpArrow, 150);
+    harness.run();
+    // At once, at 400, nothing while away from 450 to 950, then at 1000 and 1100.
+    EXPECT_EQ(toParent(), reports({51, 52, 53, 54})) << libtest::describe(toParent());
+}
+
+TEST_F(SpinTest, AHeldArrowStopsAtTheLimit)
+{
+    configure(heightSpin(3, 0, 255, 1));
+    harness.press(spin, kDownArrow).release(spin, kDownArrow, 1500);
+    harness.run();
+    EXPECT_EQ(toParent(), reports({2, 1, 0})) << libtest::describe(toParent());
+    EXPECT_EQ(GetCapture(), HWND{});
+}
+
+TEST_F(SpinTest, ABlockTooSmallForTheRecordIsRefused)
+{
+    const HGLOBAL tooSmall = GlobalAlloc(GMEM_MOVEABLE, 10);
+    SendMessage(spin, SPIN_SETATTR, static_cast<WPARAM>(tooSmall), 0);
+    GlobalFree(tooSmall);
+    EXPECT_EQ(harness.boxes, std::vector<std::string>{"Program Error: Invalid spin attribute handle."});
+    SendMessage(spin, SPIN_SETVALUE, 10, 0);
+    EXPECT_TRUE(toParent().empty());
+}
+
+}  // namespace
