@@ -68,7 +68,10 @@ QWidget* createButton(HWND window, const WindowInfo& info)
 QWidget* createListBox(HWND window)
 {
     auto* list = new QListWidget;
-    QObject::connect(list, &QListWidget::currentRowChanged, list, [window](int row) {
+    // Only the user's clicks are reported: Qt also moves its current row by itself (on focus, for
+    // instance), which the window manager's selection must not follow.
+    QObject::connect(list, &QListWidget::itemPressed, list, [list, window](QListWidgetItem* item) {
+        const int row = list->row(item);
         if (row >= 0 && row != listBoxSelection(window)) {
             nativeListSelectionChanged(window, row);
         }

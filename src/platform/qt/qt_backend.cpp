@@ -102,7 +102,8 @@ void QtBackend::windowChanged(HWND window)
         syncControl(native->control(), window, info);
     }
     native->sync(info);
-    if (isTopLevel(info) && info.visible && GetActiveWindow() == window) {
+    if (isTopLevel(info) && info.visible && GetActiveWindow() == window &&
+        QGuiApplication::platformName() != QLatin1String("offscreen")) {
         native->raise();
     }
 }

@@ -7,15 +7,10 @@
 #include <cctype>
 #include <cstdlib>
 
-namespace platform::testing {
+// Fontconfig, under Qt's fonts, keeps its caches until the process ends; that is not a leak of ours.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 
-struct Driver::ScriptEvent {
-    enum class Kind { Move, Button, Key } kind;
-    DWORD time;
-    int key;
-    bool down;
-    POINT point;
-};
+namespace platform::testing {
 
 // Everything the driver installs, and what was there before, so the destructor can put it back.
 class Driver::Hooks final : public Clock, public WindowBackend {
@@ -38,6 +33,7 @@ public:
     WindowBackend* previousBackend = nullptr;
     PollHook previousPoll;
     MessageBoxSink previousSink;
+    HelpViewer previousHelpViewer;
     DialogInitHook previousDialogHook;
     MessageObserver previousObserver;
 
@@ -105,6 +101,10 @@ Driver::Driver(DriverOptions options) : options_(options), hooks_(std::make_uniq
     hooks_->previousBackend = setWindowBackend(hooks_.get());
     hooks_->previousPoll = setPollHook([this] { onPoll(); });
     hooks_->previousSink = setMessageBoxSink([this](const MessageBoxRequest& request) { return onMessageBox(request); });
+    hooks_->previousHelpViewer = setHelpViewer([this](const HelpRequest& request) {
+        helpRequests_.push_back(request);
+        return BOOL{TRUE};
+    });
     hooks_->previousDialogHook = setDialogInitHook([this](HWND dialog, std::string_view name) { onDialogInit(dialog, name); });
     hooks_->previousObserver = setMessageObserver([this](const MessageEvent& event) { recorder_.record(event); });
     setScreenSize(options_.screenWidth, options_.screenHeight);
@@ -125,6 +125,7 @@ Driver::~Driver()
     resetInputState();
     setMessageObserver(std::move(hooks_->previousObserver));
     setDialogInitHook(std::move(hooks_->previousDialogHook));
+    setHelpViewer(std::move(hooks_->previousHelpViewer));
     setMessageBoxSink(std::move(hooks_->previousSink));
     setPollHook(std::move(hooks_->previousPoll));
     setWindowBackend(hooks_->previousBackend);
@@ -369,14 +370,20 @@ void Driver::runUntil(const std::function<bool()>& done, std::string what)
             }
             return;
         }
-        HWND dialog = message.hwnd;
-        while (IsWindow(dialog) && !isDialogClass(dialog)) {
-            dialog = GetParent(dialog);
-        }
-        if (!IsWindow(dialog) || !IsDialogMessage(dialog, &message)) {
-            TranslateMessage(&message);
-            DispatchMessage(&message);
-        }
+        dispatch(message);
+    }
+}
+
+void Driver::dispatch(MSG& message)
+{
+    // As a program's loop does: keys of a dialog go through the dialog manager.
+    HWND dialog = message.hwnd;
+    while (IsWindow(dialog) && !isDialogClass(dialog)) {
+        dialog = GetParent(dialog);
+    }
+    if (!IsWindow(dialog) || !IsDialogMessage(dialog, &message)) {
+        TranslateMessage(&message);
+        DispatchMessage(&message);
     }
 }
 
@@ -388,8 +395,7 @@ void Driver::runUntilIdle()
             PostQuitMessage(static_cast<int>(message.wParam));
             return;
         }
-        TranslateMessage(&message);
-        DispatchMessage(&message);
+        dispatch(message);
     }
 }
 

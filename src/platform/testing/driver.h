@@ -4,9 +4,12 @@
 // backend on Qt's offscreen platform. See README.md in this folder.
 #include "message_recorder.h"
 
+#include "core/help.h"
 #include "core/message_box.h"
+#include "core/resources.h"
 #include "core/surface.h"
 #include "core/user.h"
+#include "core/user/window_backend.h"
 
 #include <deque>
 #include <functional>
@@ -65,6 +68,10 @@ public:
     void setDefaultMessageBoxAnswer(std::optional<int> answer);  // for boxes without a scripted answer
     const std::vector<MessageBoxRequest>& messageBoxes() const { return boxes_; }
 
+    // ---- Help ----
+    // Every WinHelp request, in order; each is answered TRUE (the page was found by WinHelp).
+    const std::vector<HelpRequest>& helpRequests() const { return helpRequests_; }
+
     // ---- Dialogs ----
     // Called after WM_INITDIALOG of every dialog made from the named template (case-insensitive).
     void onDialog(std::string templateName, std::function<void(HWND dialog)> hook);
@@ -93,10 +100,17 @@ public:
     MessageRecorder& recorder() { return recorder_; }
 
 private:
-    struct ScriptEvent;
+    struct ScriptEvent {
+        enum class Kind { Move, Button, Key } kind;
+        DWORD time;
+        int key;
+        bool down;
+        POINT point;
+    };
     class Hooks;
     void schedule(ScriptEvent event);
     void deliverDue();
+    static void dispatch(MSG& message);
     void onPoll();
     void onWaitForInput();
     int onMessageBox(const MessageBoxRequest& request);
@@ -112,6 +126,7 @@ private:
     std::deque<int> answers_;
     std::optional<int> defaultAnswer_;
     std::vector<MessageBoxRequest> boxes_;
+    std::vector<HelpRequest> helpRequests_;
     std::map<std::string, std::function<void(HWND)>> dialogHooks_;
     std::vector<std::string> dialogsShown_;
     std::string expectation_;

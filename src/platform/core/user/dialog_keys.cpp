@@ -10,9 +10,10 @@
 namespace platform::user {
 namespace {
 
+// A control takes the focus when it is shown and enabled; the dialog itself may still be hidden.
 bool eligible(HWND control)
 {
-    return IsWindowVisible(control) && IsWindowEnabled(control);
+    return (GetWindowLong(control, GWL_STYLE) & WS_VISIBLE) && IsWindowEnabled(control);
 }
 
 bool hasStyle(HWND control, DWORD style) { return (static_cast<DWORD>(GetWindowLong(control, GWL_STYLE)) & style) != 0; }

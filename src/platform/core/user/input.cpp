@@ -135,6 +135,8 @@ std::string keyName(int key)
 
 }  // namespace
 
+bool takesKeyboardInput(HWND window) { return takesInput(window); }
+
 int hitTest(HWND handle, POINT screen)
 {
     const Window* window = findWindow(handle);
@@ -308,25 +310,18 @@ void inputKey(int virtualKey, int scanCode, bool down)
     const bool wasDown = (state().input.asyncDown[static_cast<std::size_t>(virtualKey & 0xFF)] & 0x80) != 0;
     setAsync(virtualKey, down);
     const bool alt = (state().input.asyncDown[VK_MENU] & 0x80) != 0;
-    HWND target = state().focus;
-    bool system = alt;
-    if (!target) {
-        target = state().active;
-        system = true;
-    }
-    if (!target || !takesInput(target)) {
-        return;
-    }
     UINT message = down ? WM_KEYDOWN : WM_KEYUP;
-    if (system) {
+    if (alt) {
         message = down ? WM_SYSKEYDOWN : WM_SYSKEYUP;
     }
     std::uint32_t data = 1u | (static_cast<std::uint32_t>(scanCode & 0xFF) << 16);
     data |= alt ? (1u << 29) : 0u;
     data |= wasDown ? (1u << 30) : 0u;
     data |= down ? 0u : (1u << 31);
-    postInput(MSG{target, message, static_cast<WPARAM>(virtualKey), static_cast<LPARAM>(data), GetTickCount(),
-                  state().input.cursor});
+    // The receiver is chosen when the key is taken from the queue.
+    postInput(MSG{HWND{}, message, static_cast<WPARAM>(virtualKey), static_cast<LPARAM>(data), GetTickCount(),
+                  state().input.cursor},
+              true);
 }
 
 }  // namespace platform

@@ -50,14 +50,33 @@ void onInputTaken(const MSG& message)
     }
 }
 
+HWND keyboardTarget() { return state().focus ? state().focus : state().active; }
+
 bool takeMessage(MSG* out, HWND filter, UINT filterMin, UINT filterMax, bool remove)
 {
     auto& queue = state().queue;
     for (auto it = queue.begin(); it != queue.end(); ++it) {
-        if ((filter && it->hwnd != filter) || !inRange(it->message, filterMin, filterMax)) {
+        MSG message = it->message;
+        if (it->toFocus) {
+            message.hwnd = keyboardTarget();
+            if (!message.hwnd || !takesKeyboardInput(message.hwnd)) {
+                if (remove) {
+                    updateSynchronousState(message);
+                    queue.erase(it);
+                    return takeMessage(out, filter, filterMin, filterMax, remove);
+                }
+                continue;
+            }
+            if (!state().focus) {
+                // Without a focus window the active window gets system keys, as classically.
+                message.message = message.message == WM_KEYDOWN ? WM_SYSKEYDOWN
+                                  : message.message == WM_KEYUP  ? WM_SYSKEYUP
+                                                                 : message.message;
+            }
+        }
+        if ((filter && message.hwnd != filter) || !inRange(message.message, filterMin, filterMax)) {
             continue;
         }
-        const MSG message = *it;
         if (remove) {
             queue.erase(it);
         }
@@ -101,8 +120,8 @@ void postPlatformEvent(HWND window, PlatformEvent event, LPARAM argument)
     if (!IsWindow(window)) {
         return;
     }
-    state().queue.push_back(MSG{window, WM_PLATFORM_EVENT, static_cast<WPARAM>(event), argument, GetTickCount(),
-                                state().input.cursor});
+    state().queue.push_back(QueuedMessage{MSG{window, WM_PLATFORM_EVENT, static_cast<WPARAM>(event), argument,
+                                              GetTickCount(), state().input.cursor}});
 }
 
 void handlePlatformEvent(const MSG& message)
@@ -136,16 +155,16 @@ void handlePlatformEvent(const MSG& message)
 
 }  // namespace
 
-void postInput(const MSG& message)
+void postInput(const MSG& message, bool toFocus)
 {
     auto& queue = state().queue;
     // Mouse moves are coalesced: only the newest position of a run of moves is kept.
-    if (message.message == WM_MOUSEMOVE && !queue.empty() && queue.back().message == WM_MOUSEMOVE &&
-        queue.back().hwnd == message.hwnd) {
-        queue.back() = message;
+    if (message.message == WM_MOUSEMOVE && !queue.empty() && queue.back().message.message == WM_MOUSEMOVE &&
+        queue.back().message.hwnd == message.hwnd) {
+        queue.back().message = message;
         return;
     }
-    queue.push_back(message);
+    queue.push_back(QueuedMessage{message, toFocus});
 }
 
 }  // namespace platform::user
@@ -181,7 +200,7 @@ BOOL PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     if (window && !IsWindow(window)) {
         return FALSE;
     }
-    state().queue.push_back(MSG{window, message, wParam, lParam, GetTickCount(), state().input.cursor});
+    state().queue.push_back(QueuedMessage{MSG{window, message, wParam, lParam, GetTickCount(), state().input.cursor}});
     return TRUE;
 }
 
@@ -235,8 +254,9 @@ BOOL TranslateMessage(const MSG* message)
         return FALSE;
     }
     // The character comes next, before anything queued after the key.
-    state().queue.push_front(MSG{message->hwnd, message->message == WM_KEYDOWN ? WM_CHAR : WM_SYSCHAR,
-                                 static_cast<WPARAM>(translated & 0xFF), message->lParam, message->time, message->pt});
+    state().queue.push_front(QueuedMessage{MSG{message->hwnd, message->message == WM_KEYDOWN ? WM_CHAR : WM_SYSCHAR,
+                                               static_cast<WPARAM>(translated & 0xFF), message->lParam, message->time,
+                                               message->pt}});
     return TRUE;
 }
 

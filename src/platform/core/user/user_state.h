@@ -91,11 +91,18 @@ struct InputState {
     } lastClick;
 };
 
+// A queued message. Key input is routed when it is taken from the queue, to the window that has
+// the focus then, so keys typed ahead follow the focus changes the earlier keys cause.
+struct QueuedMessage {
+    MSG message;
+    bool toFocus = false;
+};
+
 struct State {
     HandleTable<Window> windows;
     std::vector<HWND> topLevel;
     std::map<std::string, std::shared_ptr<const WindowClass>> classes;  // key: folded name
-    std::deque<MSG> queue;
+    std::deque<QueuedMessage> queue;
     bool quitPosted = false;
     int quitCode = 0;
     HWND focus;
@@ -136,7 +143,7 @@ void applyGeometry(Window& window, const RECT& newRect);
 void setScrollBarVisible(Window& window, int bar, bool visible);
 
 // Queue (messages.cpp).
-void postInput(const MSG& message);
+void postInput(const MSG& message, bool toFocus = false);
 void notifyChanged(HWND window);
 void notePoll(std::string site);
 
@@ -148,6 +155,7 @@ bool findPaintWindow(HWND filter, HWND* found);
 // Input (input.cpp).
 void updateSynchronousState(const MSG& message);
 int hitTest(HWND window, POINT screen);
+bool takesKeyboardInput(HWND window);
 void activateTopLevelOf(HWND window);
 
 // Focus handling around destruction (input.cpp).

@@ -52,7 +52,7 @@ void destroyTree(HWND handle)
     SendMessage(handle, WM_NCDESTROY, 0, 0);
     window = findWindow(handle);
     removeFromParent(*window);
-    std::erase_if(state().queue, [handle](const MSG& message) { return message.hwnd == handle; });
+    std::erase_if(state().queue, [handle](const QueuedMessage& queued) { return queued.message.hwnd == handle; });
     if (state().backend) {
         state().backend->windowDestroyed(handle);
     }

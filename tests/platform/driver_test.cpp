@@ -1,0 +1,179 @@
+// The headless driver: virtual clock, scripted input seen by polling loops, message boxes and
+// the immediate failure when the program waits for input that never comes.
+#include "testing/driver.h"
+
+#include "core/gdi.h"
+#include "core/kernel.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::testing::Driver;
+using platform::testing::DriverFailure;
+
+HWND createPlainWindow(const char* className)
+{
+    WNDCLASS windowClass;
+    windowClass.lpfnWndProc = DefWindowProc;
+    windowClass.lpszClassName = className;
+    RegisterClass(&windowClass);
+    return CreateWindow(className, "Plain", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 50, 50, 400, 300, HWND{}, HMENU{},
+                        HINSTANCE{}, nullptr);
+}
+
+TEST(DriverTest, TickCountFollowsTheVirtualClock)
+{
+    platform::testing::DriverOptions options;
+    options.startTime = 5000;
+    options.pollCostMs = 2;
+    Driver driver(options);
+    EXPECT_EQ(GetTickCount(), 5000u);
+    driver.advance(250);
+    EXPECT_EQ(GetTickCount(), 5250u);
+    GetAsyncKeyState(VK_SHIFT);  // every poll costs its fixed time
+    EXPECT_EQ(GetTickCount(), 5252u);
+    EXPECT_EQ(GetTickCount(), 5252u);  // reading the clock does not poll
+}
+
+TEST(DriverTest, PollingLoopSeesScriptedPressMoveReleaseAtTheirTimes)
+{
+    Driver driver;
+    const HWND window = createPlainWindow("PollTarget");
+    const DWORD start = driver.now();
+    driver.at(start + 100).mouseMove({110, 120}).mouseDown();
+    driver.at(start + 150).mouseMove({130, 125});
+    driver.at(start + 200).mouseUp();
+
+    // The loop a stroke runs: wait for the press, then follow the pointer until the release.
+    while (GetAsyncKeyState(VK_LBUTTON) >= 0) {
+    }
+    const DWORD pressedAt = GetTickCount();
+    POINT point;
+    GetCursorPos(&point);
+    EXPECT_EQ(point.x, 110);
+    EXPECT_EQ(point.y, 120);
+    std::vector<std::pair<DWORD, int>> positions;
+    while (GetAsyncKeyState(VK_LBUTTON) < 0) {
+        GetCursorPos(&point);
+        if (positions.empty() || positions.back().second != point.x) {
+            positions.emplace_back(GetTickCount(), point.x);
+        }
+    }
+    const DWORD releasedAt = GetTickCount();
+    EXPECT_GE(pressedAt, start + 100);
+    EXPECT_LE(pressedAt, start + 102);
+    ASSERT_EQ(positions.size(), 2u);
+    EXPECT_EQ(positions[1].second, 130);
+    EXPECT_GE(positions[1].first, start + 150);
+    EXPECT_LE(positions[1].first, start + 152);
+    EXPECT_GE(releasedAt, start + 200);
+    EXPECT_LE(releasedAt, start + 202);
+    // The same input also reached the queue, in order.
+    MSG message;
+    std::vector<UINT> queued;
+    while (PeekMessage(&message, window, WM_MOUSEFIRST, WM_MOUSELAST, PM_REMOVE)) {
+        queued.push_back(message.message);
+    }
+    EXPECT_EQ(queued, (std::vector<UINT>{WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_MOUSEMOVE, WM_LBUTTONUP}));
+    UnregisterClass("PollTarget", HINSTANCE{});
+}
+
+TEST(DriverTest, AsyncKeyStateReportsAPressSinceTheLastCallOnce)
+{
+    Driver driver;
+    createPlainWindow("KeyTarget");
+    driver.after(5).key(VK_RETURN);
+    driver.advance(10);
+    // Pressed and released before the first look: not down, but pressed since.
+    EXPECT_EQ(GetAsyncKeyState(VK_RETURN), 1);
+    EXPECT_EQ(GetAsyncKeyState(VK_RETURN), 0);
+    UnregisterClass("KeyTarget", HINSTANCE{});
+}
+
+TEST(DriverTest, WaitingForInputThatNeverComesFailsAtOnceNamingTheWait)
+{
+    Driver driver;
+    MSG message;
+    driver.expect("the user to press Return");
+    try {
+        GetMessage(&message, HWND{}, 0, 0);
+        FAIL() << "GetMessage returned without input";
+    } catch (const DriverFailure& failure) {
+        EXPECT_NE(std::string(failure.what()).find("GetMessage"), std::string::npos);
+        EXPECT_NE(std::string(failure.what()).find("the user to press Return"), std::string::npos);
+    }
+    platform::testing::DriverOptions shortIdle;
+    shortIdle.idleLimitMs = 50;
+    Driver polling(shortIdle);
+    try {
+        while (GetAsyncKeyState(VK_LBUTTON) >= 0) {
+        }
+        FAIL() << "the polling loop ended without input";
+    } catch (const DriverFailure& failure) {
+        EXPECT_NE(std::string(failure.what()).find("GetAsyncKeyState(VK_LBUTTON)"), std::string::npos);
+    }
+}
+
+TEST(DriverTest, MessageBoxesAreRecordedAndAnsweredFromTheScript)
+{
+    Driver driver;
+    driver.answerMessageBox(IDNO);
+    EXPECT_EQ(MessageBox(HWND{}, "\nExit the RDW program?", "Exit Window", MB_YESNO | MB_ICONQUESTION), IDNO);
+    ASSERT_EQ(driver.messageBoxes().size(), 1u);
+    EXPECT_EQ(driver.messageBoxes()[0].caption, "Exit Window");
+    EXPECT_EQ(driver.messageBoxes()[0].style, MB_YESNO | MB_ICONQUESTION);
+    EXPECT_THROW(MessageBox(HWND{}, "Start Program", "Start Window", MB_OK), DriverFailure);
+    driver.setDefaultMessageBoxAnswer(IDOK);
+    EXPECT_EQ(MessageBox(HWND{}, "Start Program", "Start Window", MB_OK), IDOK);
+}
+
+TEST(DriverTest, DoubleClicksOnlyForClassesThatAskForThem)
+{
+    Driver driver;
+    WNDCLASS plain;
+    plain.lpfnWndProc = DefWindowProc;
+    plain.lpszClassName = "NoDouble";
+    ASSERT_TRUE(RegisterClass(&plain));
+    WNDCLASS doubles = plain;
+    doubles.style = CS_DBLCLKS;
+    doubles.lpszClassName = "Double";
+    ASSERT_TRUE(RegisterClass(&doubles));
+    for (const char* name : {"NoDouble", "Double"}) {
+        const HWND window =
+            CreateWindow(name, "", WS_POPUP | WS_VISIBLE, 0, 0, 100, 100, HWND{}, HMENU{}, HINSTANCE{}, nullptr);
+        const POINT point = Driver::screenPoint(window, 10, 10);
+        driver.after(10).click(point).after(100).click(point).after(1000).click(point);
+        driver.advance(2000);
+        std::vector<UINT> downs;
+        MSG message;
+        while (PeekMessage(&message, window, WM_LBUTTONDOWN, WM_LBUTTONDBLCLK, PM_REMOVE)) {
+            if (message.message != WM_LBUTTONUP) {
+                downs.push_back(message.message);
+            }
+        }
+        const UINT second = std::string(name) == "Double" ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN;
+        EXPECT_EQ(downs, (std::vector<UINT>{WM_LBUTTONDOWN, second, WM_LBUTTONDOWN})) << name;
+        DestroyWindow(window);
+    }
+    UnregisterClass("NoDouble", HINSTANCE{});
+    UnregisterClass("Double", HINSTANCE{});
+}
+
+TEST(DriverTest, SnapshotAndScreenshotShowWhatWasDrawn)
+{
+    Driver driver;
+    const HWND window = createPlainWindow("Drawn");
+    const HDC dc = GetDC(window);
+    PatBlt(dc, 0, 0, 20, 10, BLACKNESS);
+    ReleaseDC(window, dc);
+    const platform::Surface snapshot = driver.snapshot(window);
+    EXPECT_EQ(snapshot.at(19, 9), 0u);
+    const platform::Surface shown = driver.screenshot(window);
+    ASSERT_EQ(shown.width, snapshot.width);
+    EXPECT_EQ(shown.at(19, 9), 0u);
+    EXPECT_EQ(shown.at(20, 9), snapshot.at(20, 9));
+    UnregisterClass("Drawn", HINSTANCE{});
+}
+
+}  // namespace
