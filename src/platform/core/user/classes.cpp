@@ -38,7 +38,7 @@ void ensureSystemClasses()
         return;
     }
     done = true;
-    addSystemClass("BUTTON", buttonProcedure, CS_DBLCLKS, 0, NativeKind::Button, COLOR_BTNFACE);
+    addSystemClass("BUTTON", buttonProcedure, CS_DBLCLKS, 0, NativeKind::Button, COLOR_WINDOW);
     addSystemClass("STATIC", staticProcedure, 0, 0, NativeKind::Static, COLOR_WINDOW);
     addSystemClass("EDIT", editProcedure, CS_DBLCLKS, 0, NativeKind::Edit, COLOR_WINDOW);
     addSystemClass("LISTBOX", listBoxProcedure, CS_DBLCLKS, 0, NativeKind::ListBox, COLOR_WINDOW);

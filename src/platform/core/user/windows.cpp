@@ -122,8 +122,10 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
     height = std::max(height, 0);
     window.rect = RECT{static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), static_cast<std::int16_t>(x + width),
                        static_cast<std::int16_t>(y + height)};
-    window.horizontal.visible = (style & WS_HSCROLL) != 0;
-    window.vertical.visible = (style & WS_VSCROLL) != 0;
+    // Native controls bring their own scroll bars (a list box's); others get the window's own.
+    const bool ownScrollBars = windowClass->kind == platform::NativeKind::Surface;
+    window.horizontal.visible = ownScrollBars && (style & WS_HSCROLL) != 0;
+    window.vertical.visible = ownScrollBars && (style & WS_VSCROLL) != 0;
     const WORD value = state().windows.add(std::move(window));
     if (!value) {
         return HWND{};
