@@ -231,6 +231,25 @@ TEST_F(WindowTest, WrongOrStaleHandlesFailCleanly)
     EXPECT_FALSE(CreateWindow("TestPainter", "", WS_CHILD, 0, 0, 1, 1, window, HMENU{}, HINSTANCE{}, nullptr));
 }
 
+TEST_F(WindowTest, ClassBackgroundIsAStockBrushOrASystemColour)
+{
+    WNDCLASS windowClass;
+    windowClass.lpfnWndProc = DefWindowProc;
+    windowClass.hbrBackground = fromGdiObject<HBRUSH>(GetStockObject(BLACK_BRUSH));
+    windowClass.lpszClassName = "BlackBackground";
+    ASSERT_TRUE(RegisterClass(&windowClass));
+    windowClass.hbrBackground = HBRUSH(static_cast<WORD>(COLOR_BTNFACE + 1));
+    windowClass.lpszClassName = "FaceBackground";
+    ASSERT_TRUE(RegisterClass(&windowClass));
+    for (const auto& [name, colour] : {std::pair{"BlackBackground", 0x000000u}, std::pair{"FaceBackground", 0xC0C0C0u}}) {
+        const HWND window = CreateWindow(name, "", WS_POPUP | WS_VISIBLE, 0, 0, 20, 20, HWND{}, HMENU{}, HINSTANCE{}, nullptr);
+        UpdateWindow(window);
+        EXPECT_EQ(driver.snapshot(window).at(3, 3), colour) << name;
+        DestroyWindow(window);
+        EXPECT_TRUE(UnregisterClass(name, HINSTANCE{}));
+    }
+}
+
 TEST_F(WindowTest, ClosingFromTheSystemMenuDestroysTheWindow)
 {
     const HWND window = createMain();

@@ -9,10 +9,21 @@
 namespace platform::user {
 namespace {
 
-// A class background of HBRUSH(COLOR_xxx + 1) names a system colour.
+// A class background of HBRUSH(COLOR_xxx + 1) names a system colour. The graphics layer's stock
+// objects have small handle values too, so a stock brush a class names (the white one, say) is
+// taken as that brush; the hollow stock brush, meaningless as a background, is not.
 bool isSystemColourBrush(HBRUSH brush)
 {
-    return static_cast<WORD>(brush) >= 1 && static_cast<WORD>(brush) <= COLOR_BTNHIGHLIGHT + 1;
+    const WORD value = static_cast<WORD>(brush);
+    if (value < 1 || value > COLOR_BTNHIGHLIGHT + 1) {
+        return false;
+    }
+    for (int stock : {WHITE_BRUSH, LTGRAY_BRUSH, GRAY_BRUSH, DKGRAY_BRUSH, BLACK_BRUSH}) {
+        if (static_cast<WORD>(GetStockObject(stock)) == value) {
+            return false;
+        }
+    }
+    return true;
 }
 
 LRESULT eraseBackground(HWND window, HDC dc)
