@@ -1,18 +1,13 @@
 #include "control_harness.h"
 
-#include "core/user/window_backend.h"
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstdio>
+#include <gtest/gtest.h>
 #include <sstream>
 
 namespace libtest {
 namespace {
 
-// Polls with nothing left to play before a loop is taken to wait for input that never comes.
-constexpr int kIdlePollLimit = 100000;
 constexpr const char* kParentClass = "LibTestParent";
 
 LRESULT parentProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -27,29 +22,10 @@ void registerParentClass()
     windowClass.hInstance = platform::programInstance();
     windowClass.hbrBackground = HBRUSH(static_cast<WORD>(COLOR_WINDOW + 1));
     windowClass.lpszClassName = kParentClass;
-    RegisterClass(&windowClass);  // already there after the first test: that is fine
+    RegisterClass(&windowClass); // already there after the first test: that is fine
 }
 
-POINT onScreen(HWND window, POINT client)
-{
-    ClientToScreen(window, &client);
-    return client;
-}
-
-std::string messageName(UINT message)
-{
-    switch (message) {
-    case WM_COMMAND: return "WM_COMMAND";
-    case WM_LBUTTONDBLCLK: return "WM_LBUTTONDBLCLK";
-    case WM_ENABLE: return "WM_ENABLE";
-    case WM_USER: return "WM_USER";
-    case WM_USER + 1: return "WM_USER+1";
-    case WM_KEYDOWN: return "WM_KEYDOWN";
-    default: return std::to_string(message);
-    }
-}
-
-}  // namespace
+} // namespace
 
 std::string describe(const std::vector<Received>& messages)
 {
@@ -57,10 +33,16 @@ std::string describe(const std::vector<Received>& messages)
     for (const Received& received : messages) {
         char lParam[16];
         std::snprintf(lParam, sizeof lParam, "0x%08X", static_cast<unsigned>(received.lParam));
-        out << "  " << (received.posted ? "posted " : "sent   ") << messageName(received.message) << " wParam "
+        out << "  " << (received.posted ? "posted " : "sent   ")
+            << platform::testing::MessageRecorder::messageName(received.message) << " wParam "
             << received.wParam << " lParam " << lParam << "\n";
     }
     return out.str();
+}
+
+void PrintTo(const Received& received, std::ostream* out)
+{
+    *out << describe({received});
 }
 
 std::uint32_t pictureColour(int seed, int x, int y)
@@ -85,34 +67,26 @@ HBITMAP makePicture(int width, int height, int seed)
     return CreateBitmap(width, height, 1, 32, bits.data());
 }
 
-void PrintTo(const Received& received, std::ostream* out) { *out << describe({received}); }
-
 ControlHarness::ControlHarness()
 {
-    previousClock_ = platform::setClock(&clock_);
-    previousPoll_ = platform::setPollHook([this] { onPoll(); });
-    previousObserver_ = platform::setMessageObserver([this](const platform::MessageEvent& event) {
-        for (const auto& [window, messages] : watched_) {
-            if (window != event.hwnd) {
-                continue;
-            }
-            if (messages.empty() || std::find(messages.begin(), messages.end(), event.message) != messages.end()) {
-                const Received received{event.message, event.wParam, event.lParam,
-                                        event.delivery == platform::MessageDelivery::Dispatched};
-                records_.push_back(Record{window, received, clock_.now});
-                if (onReceive) {
-                    onReceive(window, received);
-                }
-            }
+    driver_.setDefaultMessageBoxAnswer(IDOK);
+    scriptTime_ = driver_.now();
+    // Timed actions ride on the driver's polls; the observer passes watched messages to onReceive.
+    driverPoll_ = platform::setPollHook([this] {
+        driverPoll_();
+        while (!actions_.empty() && actions_.front().at <= driver_.now()) {
+            const TimedAction due = actions_.front();
+            actions_.erase(actions_.begin());
+            due.action();
         }
     });
-    previousSink_ = platform::setMessageBoxSink([this](const platform::MessageBoxRequest& request) {
-        boxes.push_back(request.caption + ": " + request.text);
-        return IDOK;
+    driverObserver_ = platform::setMessageObserver([this](const platform::MessageEvent& event) {
+        driverObserver_(event);
+        if (onReceive && watches(event.hwnd, event.message)) {
+            onReceive(event.hwnd, Received{event.message, event.wParam, event.lParam,
+                                           event.delivery == platform::MessageDelivery::Dispatched});
+        }
     });
-    // Without a backend the window manager still draws into windows' backing images once it has
-    // been set up this way; the controls are watched there.
-    previousBackend_ = platform::setWindowBackend(nullptr);
     registerParentClass();
     // In the program's order: the pull-down pop-up creates push buttons.
     for (const char* name : {"spin.dll", "tapnub.dll", "dropix.dll"}) {
@@ -124,44 +98,44 @@ ControlHarness::ControlHarness()
 
 ControlHarness::~ControlHarness()
 {
-    for (HWND parent : parents_) {
-        DestroyWindow(parent);
-    }
-    if (GetAsyncKeyState(VK_LBUTTON) < 0) {
-        platform::inputMouseButton(VK_LBUTTON, false, POINT{});
-    }
-    MSG message;
-    while (PeekMessage(&message, HWND{}, 0, 0, PM_REMOVE)) {
+    for (HWND window : platform::topLevelWindows()) {
+        DestroyWindow(window);
     }
     for (HINSTANCE library : libraries_) {
         FreeLibrary(library);
     }
-    platform::setWindowBackend(previousBackend_);
-    platform::setMessageBoxSink(previousSink_);
-    platform::setMessageObserver(previousObserver_);
-    platform::setPollHook(previousPoll_);
-    platform::setClock(previousClock_);
+    platform::setMessageObserver(driverObserver_);
+    platform::setPollHook(driverPoll_);
 }
 
 HWND ControlHarness::createParent(POINT screen, int width, int height)
 {
-    const HWND parent = CreateWindow(kParentClass, "parent", WS_POPUP | WS_VISIBLE, screen.x, screen.y, width, height,
-                                     HWND{}, HMENU{}, platform::programInstance(), nullptr);
-    parents_.push_back(parent);
-    return parent;
+    return CreateWindow(kParentClass, "parent", WS_POPUP | WS_VISIBLE, screen.x, screen.y, width, height,
+                        HWND{}, HMENU{}, platform::programInstance(), nullptr);
+}
+
+DWORD ControlHarness::nextStepTime(DWORD after)
+{
+    scriptTime_ = std::max(scriptTime_, driver_.now()) + after;
+    driver_.at(scriptTime_);
+    return scriptTime_;
 }
 
 ControlHarness& ControlHarness::move(HWND window, POINT client, DWORD after)
 {
-    script_.push_back(Step{after, [window, client] { platform::inputMouseMove(onScreen(window, client)); }});
+    nextStepTime(after);
+    driver_.mouseMove(platform::testing::Driver::screenPoint(window, client.x, client.y));
     return *this;
 }
 
 ControlHarness& ControlHarness::mouseButton(HWND window, POINT client, bool down, DWORD after)
 {
-    script_.push_back(Step{after, [window, client, down] {
-                               platform::inputMouseButton(VK_LBUTTON, down, onScreen(window, client));
-                           }});
+    move(window, client, after);
+    if (down) {
+        driver_.mouseDown();
+    } else {
+        driver_.mouseUp();
+    }
     return *this;
 }
 
@@ -192,87 +166,65 @@ ControlHarness& ControlHarness::clickAndRelease(HWND window, POINT pressAt, POIN
 
 ControlHarness& ControlHarness::key(int virtualKey, DWORD after)
 {
-    script_.push_back(Step{after, [virtualKey] {
-                               platform::inputKey(virtualKey, 0, true);
-                               platform::inputKey(virtualKey, 0, false);
-                           }});
+    nextStepTime(after);
+    driver_.key(virtualKey);
     return *this;
 }
 
 ControlHarness& ControlHarness::pause(DWORD ms)
 {
-    return then([] {}, ms);
+    nextStepTime(ms);
+    return *this;
 }
 
 ControlHarness& ControlHarness::then(std::function<void()> action, DWORD after)
 {
-    script_.push_back(Step{after, std::move(action)});
+    actions_.push_back(TimedAction{nextStepTime(after), std::move(action)});
     return *this;
-}
-
-void ControlHarness::onPoll()
-{
-    clock_.now += kPollCost;
-    if (script_.empty()) {
-        if (++idlePolls_ > kIdlePollLimit) {
-            ADD_FAILURE() << "waited for input that never came: " << platform::lastPollSite();
-            idlePolls_ = 0;
-            // Let the waiting loop end so that the test can report.
-            platform::inputMouseButton(VK_LBUTTON, false, POINT{});
-        }
-        return;
-    }
-    idlePolls_ = 0;
-    while (!script_.empty() && clock_.now - lastStepAt_ >= script_.front().after) {
-        const Step step = script_.front();
-        script_.pop_front();
-        lastStepAt_ = clock_.now;
-        step.action();
-    }
 }
 
 void ControlHarness::run()
 {
-    lastStepAt_ = clock_.now;
-    MSG message;
-    for (;;) {
-        while (PeekMessage(&message, HWND{}, 0, 0, PM_REMOVE)) {
-            DispatchMessage(&message);
-        }
-        if (script_.empty()) {
-            return;
-        }
-    }
+    driver_.runUntil([this] { return driver_.pendingInput() == 0 && actions_.empty(); },
+                     "the scripted input to be used up");
+    driver_.runUntilIdle();
 }
 
 void ControlHarness::watch(HWND window, std::vector<UINT> messages)
 {
+    driver_.recorder().watch(window);
     watched_.emplace_back(window, std::move(messages));
+}
+
+bool ControlHarness::watches(HWND window, UINT message) const
+{
+    return std::any_of(watched_.begin(), watched_.end(), [&](const auto& entry) {
+        return entry.first == window &&
+               (entry.second.empty() ||
+                std::find(entry.second.begin(), entry.second.end(), message) != entry.second.end());
+    });
 }
 
 std::vector<Received> ControlHarness::received(HWND window) const
 {
     std::vector<Received> result;
-    for (const Record& record : records_) {
-        if (record.window == window) {
-            result.push_back(record.message);
+    for (const platform::testing::RecordedMessage& entry : driver_.recorder().messages()) {
+        if (entry.marker.empty() && watches(window, entry.message) && entry.hwnd == window) {
+            result.push_back(Received{entry.message, entry.wParam, entry.lParam,
+                                      entry.delivery == platform::MessageDelivery::Dispatched});
         }
     }
     return result;
 }
 
-std::vector<DWORD> ControlHarness::receivedAt(HWND window) const
+std::vector<std::string> ControlHarness::boxes() const
 {
-    std::vector<DWORD> result;
-    for (const Record& record : records_) {
-        if (record.window == window) {
-            result.push_back(record.at);
-        }
+    std::vector<std::string> result;
+    for (const platform::MessageBoxRequest& box : driver_.messageBoxes()) {
+        result.push_back(box.caption + ": " + box.text);
     }
     return result;
 }
-
-void ControlHarness::clearReceived() { records_.clear(); }
 
 std::uint32_t ControlHarness::pixel(HWND window, int x, int y)
 {
@@ -284,4 +236,10 @@ std::uint32_t ControlHarness::pixel(HWND window, int x, int y)
     return surface->at(x, y);
 }
 
-}  // namespace libtest
+} // namespace libtest
+
+// fontconfig, under Qt's font database, keeps a cache it never frees; that is no leak of ours.
+extern "C" const char* __lsan_default_suppressions() // NOLINT(bugprone-reserved-identifier)
+{
+    return "leak:libfontconfig.so\n";
+}

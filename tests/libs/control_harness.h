@@ -1,17 +1,13 @@
 #pragma once
-// What the control library tests drive the controls with: the three libraries loaded by name as
-// the program loads them, a virtual clock, scripted mouse and key input that the controls' polling
-// loops consume, a recorder of the messages a window receives, recorded message boxes and the
-// pixels of a window's backing image.
-//
-// FIXME: this stands in for the headless driver (platform/testing) until it exists; these tests
-// move onto its clock, script and recorder then.
-#include "core/user/window_backend.h"
+// The control library tests drive the controls through the headless driver, as the program would
+// be driven: the three libraries loaded by name, a parent window, scripted mouse and key input in
+// the parent's client coordinates on the virtual clock, the driver's message recorder and
+// message boxes, and the pixels of a window's backing image.
+#include "testing/driver.h"
 #include "win16.h"
 
-#include <deque>
-#include <ostream>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -22,7 +18,7 @@ struct Received {
     UINT message = 0;
     WPARAM wParam = 0;
     LPARAM lParam = 0;
-    bool posted = false;  // taken from the queue rather than sent
+    bool posted = false; // taken from the queue rather than sent
     friend bool operator==(const Received&, const Received&) = default;
 };
 std::string describe(const std::vector<Received>& messages);
@@ -31,11 +27,10 @@ void PrintTo(const Received& received, std::ostream* out);
 // A colour picture whose every pixel differs from its neighbours and from other seeds' pictures,
 // so that a misplaced copy shows. The caller deletes it.
 HBITMAP makePicture(int width, int height, int seed);
-std::uint32_t pictureColour(int seed, int x, int y);  // 0x00RRGGBB
+std::uint32_t pictureColour(int seed, int x, int y); // 0x00RRGGBB
 
 // A movable block holding `record`, as a control's owner hands it over.
-template <class Record>
-HGLOBAL attributeBlock(const Record& record)
+template <class Record> HGLOBAL attributeBlock(const Record& record)
 {
     const HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, sizeof(Record));
     *static_cast<Record*>(GlobalLock(block)) = record;
@@ -44,9 +39,7 @@ HGLOBAL attributeBlock(const Record& record)
 }
 
 class ControlHarness {
-public:
-    static constexpr DWORD kPollCost = 1;  // virtual milliseconds each poll takes
-
+  public:
     ControlHarness();
     ~ControlHarness();
     ControlHarness(const ControlHarness&) = delete;
@@ -55,7 +48,7 @@ public:
     // A visible top-level window without frame at `screen`, the parent the tests watch.
     HWND createParent(POINT screen, int width, int height);
 
-    // ---- Scripted input, consumed by polls in order; `after` is counted from the previous step.
+    // ---- Scripted input in a window's client coordinates; `after` counts from the previous step.
     ControlHarness& move(HWND window, POINT client, DWORD after = 0);
     ControlHarness& press(HWND window, POINT client, DWORD after = 0);
     ControlHarness& release(HWND window, POINT client, DWORD after = 0);
@@ -65,57 +58,43 @@ public:
     ControlHarness& key(int virtualKey, DWORD after = 0);
     // Nothing for `ms`: presses further apart than the double-click time stay single clicks.
     ControlHarness& pause(DWORD ms);
-    // Any action at its point of the script, e.g. looking at pixels while a button is held.
+    // An action at its point of the script, run from the polls of a control's loop (e.g. looking
+    // at pixels while a button is held); input must follow it.
     ControlHarness& then(std::function<void()> action, DWORD after = 0);
-    // Runs the message loop until the script is used up and no message is left.
+    // Runs the message loop until the script is used up and nothing is left to dispatch.
     void run();
 
-    DWORD now() const { return clock_.now; }
+    DWORD now() const { return driver_.now(); }
 
-    // ---- Recording
+    // ---- Recording, through the driver's recorder
     // Every message `window` receives from now on, limited to `messages` when not empty.
     void watch(HWND window, std::vector<UINT> messages = {});
     std::vector<Received> received(HWND window) const;
-    void clearReceived();
-    // Tick count at each message recorded for `window`.
-    std::vector<DWORD> receivedAt(HWND window) const;
-    // Called as each recorded message arrives, before its window procedure runs.
+    void clearReceived() { driver_.recorder().clear(); }
+    // Called as each watched message arrives, before its window procedure runs.
     std::function<void(HWND, const Received&)> onReceive;
-    // "caption: text" of each message box shown, in order.
-    std::vector<std::string> boxes;
+    // "caption: text" of each message box shown, in order (each answered with OK).
+    std::vector<std::string> boxes() const;
 
     // The window's client pixels (0x00RRGGBB).
     static std::uint32_t pixel(HWND window, int x, int y);
 
-private:
-    struct VirtualClock final : platform::Clock {
-        DWORD now = 1000;
-        DWORD milliseconds() override { return now; }
-    } clock_;
-    struct Step {
-        DWORD after;
+  private:
+    struct TimedAction {
+        DWORD at;
         std::function<void()> action;
     };
-    struct Record {
-        HWND window;
-        Received message;
-        DWORD at;
-    };
-    void onPoll();
+    DWORD nextStepTime(DWORD after);
     ControlHarness& mouseButton(HWND window, POINT client, bool down, DWORD after);
+    bool watches(HWND window, UINT message) const;
 
-    platform::Clock* previousClock_ = nullptr;
-    platform::PollHook previousPoll_;
-    platform::MessageObserver previousObserver_;
-    platform::MessageBoxSink previousSink_;
-    platform::WindowBackend* previousBackend_ = nullptr;
-    std::deque<Step> script_;
-    DWORD lastStepAt_ = 0;
-    int idlePolls_ = 0;
+    mutable platform::testing::Driver driver_; // its recorder is read from const calls
+    platform::PollHook driverPoll_;
+    platform::MessageObserver driverObserver_;
+    DWORD scriptTime_ = 0;
+    std::vector<TimedAction> actions_;
     std::vector<std::pair<HWND, std::vector<UINT>>> watched_;
-    std::vector<Record> records_;
-    std::vector<HWND> parents_;
     std::vector<HINSTANCE> libraries_;
 };
 
-}  // namespace libtest
+} // namespace libtest

@@ -2,14 +2,12 @@
 // exact messages that go between the item buttons, the pop-up, the control and its parent for
 // each way of choosing, confirming and cancelling.
 #include "control_harness.h"
+#include "core/gdi/text_rasterizer.h"
 #include "dropix/dropix.h"
 #include "tapnub/tapnub.h"
 
-#include "core/gdi/text_rasterizer.h"
-
-#include <gtest/gtest.h>
-
 #include <cstring>
+#include <gtest/gtest.h>
 #include <memory>
 
 namespace {
@@ -88,7 +86,7 @@ Pixels snapshot(HWND window)
 
 // Every character is a solid 4 x 4 block in a 6 x 8 cell, so a caption's place can be read off.
 class BlockFont final : public platform::RasterFont {
-public:
+  public:
     platform::FontMetrics metrics() const override
     {
         platform::FontMetrics metrics;
@@ -119,7 +117,7 @@ public:
 };
 
 class BlockRasterizer final : public platform::TextRasterizer {
-public:
+  public:
     std::unique_ptr<platform::RasterFont> createFont(const platform::FontRequest&) override
     {
         return std::make_unique<BlockFont>();
@@ -129,7 +127,7 @@ public:
 
 // Public, so that the table of ways through the pop-up can drive it.
 class DropixTest : public ::testing::Test {
-public:
+  public:
     DropixTest()
     {
         for (int i = 0; i < kItems; ++i) {
@@ -215,8 +213,8 @@ public:
                 }
                 const std::uint32_t actual = pixels[static_cast<std::size_t>(y * DROPIX_FACE_WIDTH + x)];
                 if (actual != expected && ++wrong <= 5) {
-                    ADD_FAILURE() << "pixel (" << x << ", " << y << ") is " << std::hex << actual << ", expected "
-                                  << expected;
+                    ADD_FAILURE() << "pixel (" << x << ", " << y << ") is " << std::hex << actual
+                                  << ", expected " << expected;
                 }
             }
         }
@@ -235,12 +233,15 @@ public:
     HWND popup;
 };
 
-Received command(WPARAM id, LPARAM lParam, bool posted) { return Received{WM_COMMAND, id, lParam, posted}; }
+Received command(WPARAM id, LPARAM lParam, bool posted)
+{
+    return Received{WM_COMMAND, id, lParam, posted};
+}
 
-const Received kItemClicked[kItems] = {
-    command(103, 0x00010000, false), command(104, 0x00010000, false), command(105, 0x00010000, false),
-    command(106, 0x00010000, false), command(107, 0x00010000, false), command(108, 0x00010000, false),
-    command(109, 0x00010000, false), command(110, 0x00010000, false)};
+const Received kItemClicked[kItems] = {command(103, 0x00010000, false), command(104, 0x00010000, false),
+                                       command(105, 0x00010000, false), command(106, 0x00010000, false),
+                                       command(107, 0x00010000, false), command(108, 0x00010000, false),
+                                       command(109, 0x00010000, false), command(110, 0x00010000, false)};
 
 TEST_F(DropixTest, FacesRaisedAndHeldArePixelExact)
 {
@@ -248,7 +249,9 @@ TEST_F(DropixTest, FacesRaisedAndHeldArePixelExact)
     expectFace(snapshot(picker), 2, false);
 
     Pixels whileHeld;
-    harness.press(picker, kOnButton).then([&] { whileHeld = snapshot(picker); }, 20).release(picker, POINT{60, 10}, 20);
+    harness.press(picker, kOnButton)
+        .then([&] { whileHeld = snapshot(picker); }, 20)
+        .release(picker, POINT{60, 10}, 20);
     harness.run();
     expectFace(whileHeld, 2, true);
     expectFace(snapshot(picker), 2, false);
@@ -273,7 +276,9 @@ TEST_F(DropixTest, CaptionMovesOnePixelRightAndDownWhileHeld)
     };
     const auto up = captionPixels(snapshot(picker), false);
     Pixels whileHeld;
-    harness.press(picker, kOnButton).then([&] { whileHeld = snapshot(picker); }, 20).release(picker, POINT{60, 10}, 20);
+    harness.press(picker, kOnButton)
+        .then([&] { whileHeld = snapshot(picker); }, 20)
+        .release(picker, POINT{60, 10}, 20);
     harness.run();
     EXPECT_EQ(up.size(), 2u * 16u) << "two 4 x 4 letters";
     EXPECT_EQ(captionPixels(whileHeld, true), up);
@@ -379,45 +384,64 @@ TEST_F(DropixTest, WaysThroughThePopUp)
         std::vector<Received> toParent;
         std::int16_t valueAfter;
     };
-    const Received okClicked = command(kOk, 0, false);  // lParam checked loosely below
+    const Received okClicked = command(kOk, 0, false); // lParam checked loosely below
     const std::vector<Case> cases = {
         {"OK without a choice", 0, [](DropixTest& t) { t.clickOk(); }, {okClicked}, {}, 0},
-        {"item 3 twice, then OK", 0,
+        {"item 3 twice, then OK",
+         0,
          [](DropixTest& t) {
              t.clickItem(3);
              t.clickItem(3);
              t.clickOk();
          },
-         {kItemClicked[3], kItemClicked[3], okClicked}, {command(kPickerId, 0x00010003, false)}, 3},
-        {"item 3, then item 5, then OK", 0,
+         {kItemClicked[3], kItemClicked[3], okClicked},
+         {command(kPickerId, 0x00010003, false)},
+         3},
+        {"item 3, then item 5, then OK",
+         0,
          [](DropixTest& t) {
              t.clickItem(3);
              t.clickItem(5);
              t.clickOk();
          },
-         {kItemClicked[3], kItemClicked[5], okClicked}, {command(kPickerId, 0x00010005, false)}, 5},
-        {"the current item, then OK", 4,
+         {kItemClicked[3], kItemClicked[5], okClicked},
+         {command(kPickerId, 0x00010005, false)},
+         5},
+        {"the current item, then OK",
+         4,
          [](DropixTest& t) {
              t.clickItem(4);
              t.clickOk();
          },
-         {kItemClicked[4], okClicked}, {}, 4},
-        {"item 6, then Enter", 0,
+         {kItemClicked[4], okClicked},
+         {},
+         4},
+        {"item 6, then Enter",
+         0,
          [](DropixTest& t) {
              t.clickItem(6);
              t.harness.key(VK_RETURN, 100);
          },
-         {kItemClicked[6], command(kOk, 0, true)}, {command(kPickerId, 0x00010006, false)}, 6},
-        {"item 2, then Cancel", 0,
+         {kItemClicked[6], command(kOk, 0, true)},
+         {command(kPickerId, 0x00010006, false)},
+         6},
+        {"item 2, then Cancel",
+         0,
          [](DropixTest& t) {
              t.clickItem(2);
              t.clickCancel();
          },
-         {kItemClicked[2], command(kCancel, 0, false)}, {}, 0},
-        {"double click on item 5", 0,
-         [](DropixTest& t) { t.harness.pause(1000).click(t.item(5), kOnItem, 20).click(t.item(5), kOnItem, 20); },
+         {kItemClicked[2], command(kCancel, 0, false)},
+         {},
+         0},
+        {"double click on item 5",
+         0,
+         [](DropixTest& t) {
+             t.harness.pause(1000).click(t.item(5), kOnItem, 20).click(t.item(5), kOnItem, 20);
+         },
          {kItemClicked[5], kItemClicked[5], Received{WM_LBUTTONDBLCLK, 0, 0, true}, command(kOk, 0, true)},
-         {command(kPickerId, 0x00010005, false)}, 5},
+         {command(kPickerId, 0x00010005, false)},
+         5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -478,15 +502,16 @@ TEST_F(DropixTest, EscapeDoesNothing)
 
 TEST_F(DropixTest, PaintingWithoutAttributesReportsAndDestroysTheControl)
 {
-    picker = CreateWindow(DROPIX_CLASS_NAME, "", WS_CHILD | WS_VISIBLE, 10, 10, DROPIX_FACE_WIDTH, DROPIX_FACE_HEIGHT,
-                          parent, HMENU(static_cast<WORD>(kPickerId)), platform::programInstance(), nullptr);
+    picker = CreateWindow(DROPIX_CLASS_NAME, "", WS_CHILD | WS_VISIBLE, 10, 10, DROPIX_FACE_WIDTH,
+                          DROPIX_FACE_HEIGHT, parent, HMENU(static_cast<WORD>(kPickerId)),
+                          platform::programInstance(), nullptr);
     block = HGLOBAL{};
     harness.run();
     EXPECT_FALSE(IsWindow(picker));
     const std::vector<std::string> expected{"Program Error: Invalid pull down attribute handle during Lock.",
                                             "Program Error: Problem painting Item",
                                             "Program Error: Problem Painting Pull Down Control"};
-    EXPECT_EQ(harness.boxes, expected);
+    EXPECT_EQ(harness.boxes(), expected);
 }
 
 TEST_F(DropixTest, ItemBlocksThatCannotBeAllocatedCloseThePopUpAndChangeNothing)
@@ -496,12 +521,14 @@ TEST_F(DropixTest, ItemBlocksThatCannotBeAllocatedCloseThePopUpAndChangeNothing)
     int allocations = 0;
     const auto previous = platform::setMemoryFaultHook([&](platform::MemoryOperation operation, DWORD bytes) {
         // The fourth item's block fails.
-        return operation == platform::MemoryOperation::Allocate && bytes == sizeof(TAPNUBATTR) && ++allocations == 4;
+        return operation == platform::MemoryOperation::Allocate && bytes == sizeof(TAPNUBATTR) &&
+               ++allocations == 4;
     });
     harness.pause(1000).click(picker, kOnButton);
     harness.run();
     platform::setMemoryFaultHook(previous);
-    EXPECT_EQ(harness.boxes, std::vector<std::string>{"Memory Error: Can't allocate memory for TAPNUBATTR"});
+    EXPECT_EQ(harness.boxes(),
+              std::vector<std::string>{"Memory Error: Can't allocate memory for TAPNUBATTR"});
     EXPECT_FALSE(GetSysModalWindow());
     EXPECT_TRUE(IsWindow(picker));
     EXPECT_EQ(platform::globalBlockCount(), blocksBefore) << "the blocks already made are freed";
@@ -516,4 +543,4 @@ TEST_F(DropixTest, ItemBlocksThatCannotBeAllocatedCloseThePopUpAndChangeNothing)
     EXPECT_EQ(toParent(), std::vector<Received>{command(kPickerId, 0x00010006, false)});
 }
 
-}  // namespace
+} // namespace

@@ -3,9 +3,8 @@
 #include "control_harness.h"
 #include "spin/spin.h"
 
-#include <gtest/gtest.h>
-
 #include <cstring>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -48,11 +47,11 @@ std::vector<Received> reports(std::initializer_list<std::int16_t> values)
 }
 
 class SpinTest : public ::testing::Test {
-protected:
+  protected:
     SpinTest()
     {
-        spin = CreateWindow(SPIN_CLASS_NAME, "", WS_CHILD | WS_VISIBLE, 10, 10, kSpinWidth, kSpinHeight, parent,
-                            HMENU(static_cast<WORD>(kSpinId)), platform::programInstance(), nullptr);
+        spin = CreateWindow(SPIN_CLASS_NAME, "", WS_CHILD | WS_VISIBLE, 10, 10, kSpinWidth, kSpinHeight,
+                            parent, HMENU(static_cast<WORD>(kSpinId)), platform::programInstance(), nullptr);
         harness.watch(parent, {WM_COMMAND});
     }
     ~SpinTest() override
@@ -97,7 +96,8 @@ TEST_F(SpinTest, EachValueSetIsReportedExactlyOnce)
 {
     configure(heightSpin());
     EXPECT_TRUE(toParent().empty()) << "taking the attributes reports nothing";
-    const std::pair<int, std::int16_t> cases[] = {{80, 80}, {80, 80}, {50, 50}, {300, 255}, {-5, 0}, {255, 255}};
+    const std::pair<int, std::int16_t> cases[] = {{80, 80},   {80, 80}, {50, 50},
+                                                  {300, 255}, {-5, 0},  {255, 255}};
     for (const auto& [given, shown] : cases) {
         SCOPED_TRACE("set " + std::to_string(given));
         harness.clearReceived();
@@ -168,7 +168,11 @@ TEST_F(SpinTest, KeysStepWithinTheLimits)
 TEST_F(SpinTest, ClickingAnArrowStepsOnceAndTakesTheFocus)
 {
     configure(heightSpin(50));
-    harness.click(spin, kUpArrow, 50).pause(1000).click(spin, kDownArrow, 50).pause(1000).click(spin, kDownArrow, 50);
+    harness.click(spin, kUpArrow, 50)
+        .pause(1000)
+        .click(spin, kDownArrow, 50)
+        .pause(1000)
+        .click(spin, kDownArrow, 50);
     harness.run();
     EXPECT_EQ(toParent(), reports({51, 50, 49})) << libtest::describe(toParent());
     EXPECT_EQ(GetFocus(), spin);
@@ -183,23 +187,26 @@ TEST_F(SpinTest, ClickingAnArrowStepsOnceAndTakesTheFocus)
 TEST_F(SpinTest, AHeldArrowRepeatsOnTheClock)
 {
     configure(heightSpin(50));
-    DWORD pressedAt = 0;
-    harness.then([&] { pressedAt = harness.now(); }).press(spin, kUpArrow).release(spin, kUpArrow, 950);
+    std::vector<DWORD> times;
+    harness.onReceive = [&](HWND, const Received&) { times.push_back(harness.now()); };
+    harness.press(spin, kUpArrow).release(spin, kUpArrow, 950);
     harness.run();
     EXPECT_EQ(toParent(), reports({51, 52, 53, 54, 55, 56, 57})) << libtest::describe(toParent());
-    const std::vector<DWORD> times = harness.receivedAt(parent);
     const DWORD expectedDelays[] = {0, 400, 500, 600, 700, 800, 900};
     ASSERT_EQ(times.size(), std::size(expectedDelays));
     for (std::size_t i = 0; i < times.size(); ++i) {
         // Within the few virtual milliseconds that the polls in between take.
-        EXPECT_NEAR(static_cast<double>(times[i] - pressedAt), expectedDelays[i], 4.0) << "step " << i;
+        EXPECT_NEAR(static_cast<double>(times[i] - times[0]), expectedDelays[i], 4.0) << "step " << i;
     }
 }
 
 TEST_F(SpinTest, RepeatingPausesWhileThePointerIsOffTheArrow)
 {
     configure(heightSpin(50));
-    harness.press(spin, kUpArrow).move(spin, kValueBox, 450).move(spin, kUpArrow, 500).release(spin, kUpArrow, 150);
+    harness.press(spin, kUpArrow)
+        .move(spin, kValueBox, 450)
+        .move(spin, kUpArrow, 500)
+        .release(spin, kUpArrow, 150);
     harness.run();
     // At once, at 400, nothing while away from 450 to 950, then at 1000 and 1100.
     EXPECT_EQ(toParent(), reports({51, 52, 53, 54})) << libtest::describe(toParent());
@@ -219,9 +226,9 @@ TEST_F(SpinTest, ABlockTooSmallForTheRecordIsRefused)
     const HGLOBAL tooSmall = GlobalAlloc(GMEM_MOVEABLE, 10);
     SendMessage(spin, SPIN_SETATTR, static_cast<WPARAM>(tooSmall), 0);
     GlobalFree(tooSmall);
-    EXPECT_EQ(harness.boxes, std::vector<std::string>{"Program Error: Invalid spin attribute handle."});
+    EXPECT_EQ(harness.boxes(), std::vector<std::string>{"Program Error: Invalid spin attribute handle."});
     SendMessage(spin, SPIN_SETVALUE, 10, 0);
     EXPECT_TRUE(toParent().empty());
 }
 
-}  // namespace
+} // namespace

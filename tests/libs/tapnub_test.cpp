@@ -14,7 +14,7 @@ constexpr int kButtonId = 42;
 constexpr std::uint32_t kWhite = 0xFFFFFF;
 
 class TapnubTest : public ::testing::Test {
-protected:
+  protected:
     TapnubTest() { harness.watch(parent, {WM_COMMAND, WM_LBUTTONDBLCLK}); }
 
     // A window of windowSize x windowSize with a field of fieldSize x fieldSize and a picture of
@@ -25,8 +25,9 @@ protected:
         const auto field = static_cast<std::int16_t>(fieldSize);
         const auto side = static_cast<std::int16_t>(pictureSize);
         block = libtest::attributeBlock(TAPNUBATTR{field, field, picture, side, side});
-        button = CreateWindow(TAPNUB_CLASS_NAME, "Tapnub", WS_CHILD | WS_VISIBLE, 10, 10, windowSize, windowSize,
-                              parent, HMENU(static_cast<WORD>(kButtonId)), platform::programInstance(), nullptr);
+        button =
+            CreateWindow(TAPNUB_CLASS_NAME, "Tapnub", WS_CHILD | WS_VISIBLE, 10, 10, windowSize, windowSize,
+                         parent, HMENU(static_cast<WORD>(kButtonId)), platform::programInstance(), nullptr);
         SendMessage(button, WM_USER, static_cast<WPARAM>(block), 0);
         harness.run();
         return button;
@@ -183,7 +184,8 @@ TEST_F(TapnubTest, EnableSelectsAndRepaintsOnlyOnAChange)
 // picture larger than the field starts left of it and is clipped.
 TEST_F(TapnubTest, PictureIsCentredOnTheWhiteField)
 {
-    for (const auto& [field, side] : {std::pair{26, 16}, std::pair{27, 16}, std::pair{42, 42}, std::pair{10, 16}}) {
+    for (const auto& [field, side] :
+         {std::pair{26, 16}, std::pair{27, 16}, std::pair{42, 42}, std::pair{10, 16}}) {
         SCOPED_TRACE(std::to_string(field) + " x " + std::to_string(field) + " field");
         createButton(field, side, field);
         expectField(field, side, false);
@@ -202,23 +204,26 @@ TEST_F(TapnubTest, PaintingWithoutAttributesReportsAndDestroysTheButton)
                           HMENU(static_cast<WORD>(kButtonId)), platform::programInstance(), nullptr);
     harness.run();
     EXPECT_FALSE(IsWindow(button));
-    const std::vector<std::string> expected{"Program Error: Invalid push button attribute handle during Lock.",
-                                            "Program Error: Problem Painting Push Button Control"};
-    EXPECT_EQ(harness.boxes, expected);
+    const std::vector<std::string> expected{
+        "Program Error: Invalid push button attribute handle during Lock.",
+        "Program Error: Problem Painting Push Button Control"};
+    EXPECT_EQ(harness.boxes(), expected);
 }
 
 TEST_F(TapnubTest, ALockFailureWhilePressedReportsAndDestroysTheButton)
 {
     createButton();
-    const auto previous = platform::setMemoryFaultHook(
-        [](platform::MemoryOperation operation, DWORD) { return operation == platform::MemoryOperation::Lock; });
+    const auto previous = platform::setMemoryFaultHook([](platform::MemoryOperation operation, DWORD) {
+        return operation == platform::MemoryOperation::Lock;
+    });
     harness.click(button, POINT{13, 13});
     harness.run();
     platform::setMemoryFaultHook(previous);
     EXPECT_FALSE(IsWindow(button));
-    EXPECT_EQ(harness.boxes, std::vector<std::string>{"Memory Error: Can't lock push button attribute memory."});
+    EXPECT_EQ(harness.boxes(),
+              std::vector<std::string>{"Memory Error: Can't lock push button attribute memory."});
     EXPECT_TRUE(notifications().empty());
     EXPECT_EQ(GetCapture(), HWND{});
 }
 
-}  // namespace
+} // namespace

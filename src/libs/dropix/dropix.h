@@ -13,15 +13,15 @@ inline constexpr int DROPIX_MAX_ITEMS = 18;
 // WM_USER (wParam = the block's handle). The owner may hand over another block at any time, and
 // frees the block and the item bitmaps after the control is destroyed.
 struct DROPIXATTR {
-    char pzName[10];            // caption on the button, zero-terminated
-    std::int16_t nValue;        // the chosen item; written by the control when a choice is confirmed
-    std::int16_t nNumItems;     // number of items, at most DROPIX_MAX_ITEMS
-    char pzPopUpName[100];      // caption of the pop-up window, zero-terminated
-    RECT rPopUpLoc;             // the pop-up's window rectangle on the screen
-    POINT pPopUpOKLoc;          // top-left of OK in the pop-up's client area
-    POINT pPopUpCancelLoc;      // top-left of Cancel
-    RECT rPopUpItemsLoc;        // client area of the pop-up in which the item buttons are laid out
-    HBITMAP hBitmaps[DROPIX_MAX_ITEMS];  // one 16 x 16 picture per item
+    char pzName[10];                    // caption on the button, zero-terminated
+    std::int16_t nValue;                // the chosen item; written by the control when a choice is confirmed
+    std::int16_t nNumItems;             // number of items, at most DROPIX_MAX_ITEMS
+    char pzPopUpName[100];              // caption of the pop-up window, zero-terminated
+    RECT rPopUpLoc;                     // the pop-up's window rectangle on the screen
+    POINT pPopUpOKLoc;                  // top-left of OK in the pop-up's client area
+    POINT pPopUpCancelLoc;              // top-left of Cancel
+    RECT rPopUpItemsLoc;                // client area of the pop-up in which the item buttons are laid out
+    HBITMAP hBitmaps[DROPIX_MAX_ITEMS]; // one 16 x 16 picture per item
 };
 static_assert(sizeof(DROPIXATTR) == 174, "DROPIXATTR is a 174-byte record");
 
@@ -39,7 +39,10 @@ inline constexpr int DROPIX_FACE_HEIGHT = 46;
 inline constexpr int DROPIX_ITEM_PICTURE_SIZE = 16;
 
 // lParam of the notification for a confirmed item.
-constexpr LPARAM dropixChoice(std::int16_t item) { return MAKELONG(static_cast<WORD>(item), 1); }
+constexpr LPARAM dropixChoice(std::int16_t item)
+{
+    return MAKELONG(static_cast<WORD>(item), 1);
+}
 
 static_assert(offsetof(DROPIXATTR, nValue) == 10 && offsetof(DROPIXATTR, pzPopUpName) == 14 &&
                   offsetof(DROPIXATTR, rPopUpLoc) == 114 && offsetof(DROPIXATTR, rPopUpItemsLoc) == 130 &&

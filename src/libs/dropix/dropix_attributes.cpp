@@ -3,7 +3,10 @@
 
 namespace dropix {
 
-void reportFailure(HWND owner, LPCSTR text, LPCSTR caption) { MessageBox(owner, text, caption, MB_OK | MB_ICONSTOP); }
+void reportFailure(HWND owner, LPCSTR text, LPCSTR caption)
+{
+    MessageBox(owner, text, caption, MB_OK | MB_ICONSTOP);
+}
 
 DROPIXATTR* LOCKDROPIXATTR(HWND control)
 {
@@ -32,4 +35,4 @@ BOOL UNLOCKDROPIXATTR(HWND control)
     return TRUE;
 }
 
-}  // namespace dropix
+} // namespace dropix

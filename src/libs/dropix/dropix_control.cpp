@@ -56,7 +56,8 @@ BOOL PAINTITEM(HWND control)
     const HBITMAP picture = value >= 0 && value < count ? attributes->hBitmaps[value] : HBITMAP{};
     UNLOCKDROPIXATTR(control);
     if (picture) {
-        drawBitmap(control, picture, kItemX, kItemY, DROPIX_ITEM_PICTURE_SIZE, DROPIX_ITEM_PICTURE_SIZE, 0, 0);
+        drawBitmap(control, picture, kItemX, kItemY, DROPIX_ITEM_PICTURE_SIZE, DROPIX_ITEM_PICTURE_SIZE, 0,
+                   0);
     }
     return TRUE;
 }
@@ -102,7 +103,8 @@ BOOL PAINTDROPIXCTL(HWND control)
 
 bool onButton(POINT point)
 {
-    return point.x >= kButtonX && point.x <= kButtonHitRight && point.y >= kButtonY && point.y <= kButtonHitBottom;
+    return point.x >= kButtonX && point.x <= kButtonHitRight && point.y >= kButtonY &&
+           point.y <= kButtonHitBottom;
 }
 
 POINT cursorInClient(HWND control)
@@ -183,7 +185,7 @@ LRESULT onPaint(HWND control)
     return 0;
 }
 
-}  // namespace
+} // namespace
 
 LRESULT DROPIXWNDFN(HWND control, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -234,4 +236,4 @@ BOOL REGISTERCONTROLCLASS(HINSTANCE instance)
     return RegisterClass(&windowClass);
 }
 
-}  // namespace dropix
+} // namespace dropix

@@ -7,8 +7,8 @@ namespace dropix {
 
 // Loaded with the library and shared by every control.
 extern HINSTANCE GHDROPIXINSTANCE;
-extern HBITMAP GHDROPIXBM;   // "dropix": the raised button over the white item box
-extern HBITMAP GHPULLSELBM;  // "pullsel": the sunken button
+extern HBITMAP GHDROPIXBM;  // "dropix": the raised button over the white item box
+extern HBITMAP GHPULLSELBM; // "pullsel": the sunken button
 
 // The pop-up tells its control about a confirmed choice with this command (posted), and keeps
 // its own buttons under these ids.
@@ -41,4 +41,4 @@ POINT GETDLGITEMLOC(int item, const RECT& items);
 
 constexpr const char* kPopUpClassName = "PDPopUp";
 
-}  // namespace dropix
+} // namespace dropix

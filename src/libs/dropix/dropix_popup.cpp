@@ -6,7 +6,6 @@
 //
 // What it does not do: Escape does nothing; there is no keyboard navigation between the items.
 #include "dropix_library.h"
-
 #include "tapnub/tapnub.h"
 
 #include <algorithm>
@@ -54,9 +53,9 @@ void freeItemBlocks()
 
 HWND createCommandButton(HWND popup, LPCSTR text, DWORD style, POINT at, int id)
 {
-    const HWND button = CreateWindow("BUTTON", text, WS_CHILD | WS_VISIBLE | style, at.x, at.y, kCommandButtonWidth,
-                                     kCommandButtonHeight, popup, HMENU(static_cast<WORD>(id)), GHDROPIXINSTANCE,
-                                     nullptr);
+    const HWND button =
+        CreateWindow("BUTTON", text, WS_CHILD | WS_VISIBLE | style, at.x, at.y, kCommandButtonWidth,
+                     kCommandButtonHeight, popup, HMENU(static_cast<WORD>(id)), GHDROPIXINSTANCE, nullptr);
     ShowWindow(button, SW_SHOW);
     return button;
 }
@@ -73,9 +72,9 @@ BOOL addItemButton(HWND popup, int item, HBITMAP picture, const RECT& itemsArea)
                              DROPIX_ITEM_PICTURE_SIZE};
     GlobalUnlock(hTapnubAttr[item]);
     const POINT at = GETDLGITEMLOC(item, itemsArea);
-    const HWND button = CreateWindow(TAPNUB_CLASS_NAME, TAPNUB_CLASS_NAME, WS_CHILD | WS_BORDER, at.x, at.y,
-                                     kItemWindowSize, kItemWindowSize, popup,
-                                     HMENU(static_cast<WORD>(kFirstItemId + item)), GHDROPIXINSTANCE, nullptr);
+    const HWND button = CreateWindow(
+        TAPNUB_CLASS_NAME, TAPNUB_CLASS_NAME, WS_CHILD | WS_BORDER, at.x, at.y, kItemWindowSize,
+        kItemWindowSize, popup, HMENU(static_cast<WORD>(kFirstItemId + item)), GHDROPIXINSTANCE, nullptr);
     hTapnubHandle[item] = button;
     SendMessage(button, WM_USER, static_cast<WPARAM>(hTapnubAttr[item]), 0);
     ShowWindow(button, SW_SHOW);
@@ -169,7 +168,7 @@ LRESULT onCommand(HWND popup, WPARAM id)
     return 0;
 }
 
-}  // namespace
+} // namespace
 
 LRESULT DROPIXPOPUPFN(HWND popup, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -202,7 +201,7 @@ LRESULT DROPIXPOPUPFN(HWND popup, UINT message, WPARAM wParam, LPARAM lParam)
 BOOL STARTPOPUP(HWND control)
 {
     if (IsWindow(ghPopUp)) {
-        return TRUE;  // one pop-up at a time; the open one is system-modal anyway
+        return TRUE; // one pop-up at a time; the open one is system-modal anyway
     }
     const DROPIXATTR* attributes = LOCKDROPIXATTR(control);
     if (!attributes) {
@@ -215,9 +214,9 @@ BOOL STARTPOPUP(HWND control)
     UNLOCKDROPIXATTR(control);
 
     GHPARENT = control;
-    const HWND popup = CreateWindowEx(WS_EX_DLGMODALFRAME, kPopUpClassName, pzPopUpName, kPopUpStyle, where.left,
-                                      where.top, where.right - where.left, where.bottom - where.top, control,
-                                      HMENU{}, GHDROPIXINSTANCE, nullptr);
+    const HWND popup = CreateWindowEx(WS_EX_DLGMODALFRAME, kPopUpClassName, pzPopUpName, kPopUpStyle,
+                                      where.left, where.top, where.right - where.left,
+                                      where.bottom - where.top, control, HMENU{}, GHDROPIXINSTANCE, nullptr);
     if (!popup) {
         // Set-up failures were reported where they happened; the control stays as it was.
         return TRUE;
@@ -262,4 +261,4 @@ BOOL REGISTERPOPUPCLASS(HINSTANCE instance)
     return RegisterClass(&windowClass);
 }
 
-}  // namespace dropix
+} // namespace dropix

@@ -7,7 +7,7 @@ namespace dropix {
 HINSTANCE GHDROPIXINSTANCE;
 HBITMAP GHDROPIXBM;
 HBITMAP GHPULLSELBM;
-}  // namespace dropix
+} // namespace dropix
 
 extern "C" __attribute__((visibility("default"))) int LIBMAIN(HINSTANCE instance)
 {

@@ -10,12 +10,12 @@
 // Attribute record, allocated by the owner as a movable block, filled and handed over once with
 // SPIN_SETATTR. The control copies it; the owner frees the block when the dialog goes away.
 struct SPIN_ATTR {
-    char pzName[10];           // label, zero-terminated
-    std::int16_t nValue;       // initial value
+    char pzName[10];     // label, zero-terminated
+    std::int16_t nValue; // initial value
     std::int16_t nMaxValue;
     std::int16_t nMinValue;
-    std::int16_t nSpinStep;    // change per click or key
-    std::int16_t bSpinWrap;    // 0: stop at the limits; 1: step past a limit to the other one
+    std::int16_t nSpinStep; // change per click or key
+    std::int16_t bSpinWrap; // 0: stop at the limits; 1: step past a limit to the other one
 };
 static_assert(sizeof(SPIN_ATTR) == 20, "SPIN_ATTR is a 20-byte record");
 static_assert(offsetof(SPIN_ATTR, nValue) == 10 && offsetof(SPIN_ATTR, bSpinWrap) == 18,
@@ -35,4 +35,7 @@ inline constexpr UINT SPIN_SETVALUE = WM_USER + 1;
 inline constexpr WORD SPIN_CHANGED = 1;
 
 // The value a spin reported, from the low word of the notification's lParam.
-constexpr std::int16_t spinValue(LPARAM lParam) { return static_cast<std::int16_t>(LOWORD(static_cast<DWORD>(lParam))); }
+constexpr std::int16_t spinValue(LPARAM lParam)
+{
+    return static_cast<std::int16_t>(LOWORD(static_cast<DWORD>(lParam)));
+}

@@ -16,11 +16,14 @@ namespace spin {
 namespace {
 
 constexpr UINT kClassStyle = CS_HREDRAW | CS_VREDRAW | CS_GLOBALCLASS;
-constexpr DWORD kFirstRepeatDelay = 400;  // ms from the press to the first repeated step
-constexpr DWORD kRepeatInterval = 100;    // ms between repeated steps after that
+constexpr DWORD kFirstRepeatDelay = 400; // ms from the press to the first repeated step
+constexpr DWORD kRepeatInterval = 100;   // ms between repeated steps after that
 constexpr int kPageSteps = 10;
 
-void reportFailure(HWND spin, LPCSTR text, LPCSTR caption) { MessageBox(spin, text, caption, MB_OK | MB_ICONSTOP); }
+void reportFailure(HWND spin, LPCSTR text, LPCSTR caption)
+{
+    MessageBox(spin, text, caption, MB_OK | MB_ICONSTOP);
+}
 
 // The owner's record with the limits in order and a step of at least 1, so stepping always moves
 // toward a limit and the value always stays within them.
@@ -226,7 +229,7 @@ LRESULT onPaint(HWND spin)
     return 0;
 }
 
-}  // namespace
+} // namespace
 
 LRESULT SPINWNDFN(HWND spin, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -274,6 +277,9 @@ BOOL registerSpinClass(HINSTANCE instance)
     return RegisterClass(&windowClass);
 }
 
-BOOL unregisterSpinClass(HINSTANCE instance) { return UnregisterClass(SPIN_CLASS_NAME, instance); }
+BOOL unregisterSpinClass(HINSTANCE instance)
+{
+    return UnregisterClass(SPIN_CLASS_NAME, instance);
+}
 
-}  // namespace spin
+} // namespace spin

@@ -9,4 +9,4 @@ BOOL unregisterSpinClass(HINSTANCE instance);
 
 LRESULT SPINWNDFN(HWND spin, UINT message, WPARAM wParam, LPARAM lParam);
 
-}  // namespace spin
+} // namespace spin

@@ -18,8 +18,8 @@ constexpr int kTriangleRows = 4;
 
 RECT rect(int left, int top, int right, int bottom)
 {
-    return RECT{static_cast<std::int16_t>(left), static_cast<std::int16_t>(top), static_cast<std::int16_t>(right),
-                static_cast<std::int16_t>(bottom)};
+    return RECT{static_cast<std::int16_t>(left), static_cast<std::int16_t>(top),
+                static_cast<std::int16_t>(right), static_cast<std::int16_t>(bottom)};
 }
 
 void fill(HDC dc, const RECT& area, COLORREF colour)
@@ -62,7 +62,7 @@ void drawArrowButton(HDC dc, const RECT& button, bool up, bool held, COLORREF ar
     drawTriangle(dc, button, up, arrowColour);
 }
 
-}  // namespace
+} // namespace
 
 SpinState readState(HWND spin)
 {
@@ -150,4 +150,4 @@ void redrawSpin(HWND spin)
     }
 }
 
-}  // namespace spin
+} // namespace spin

@@ -9,7 +9,7 @@ enum class Arrow : WORD { None = 0, Up = 1, Down = 2 };
 
 struct SpinState {
     SPIN_ATTR attributes{};
-    bool configured = false;  // SPIN_SETATTR has arrived
+    bool configured = false; // SPIN_SETATTR has arrived
     Arrow held = Arrow::None;
 };
 
@@ -37,4 +37,4 @@ void paintSpin(HWND spin, HDC dc);
 // and no messages are handled).
 void redrawSpin(HWND spin);
 
-}  // namespace spin
+} // namespace spin

@@ -10,11 +10,11 @@
 // WM_USER (wParam = the block's handle). The creator owns the block and the bitmap and frees
 // both after the button is destroyed; the button only reads them.
 struct TAPNUBATTR {
-    std::int16_t nWidth;     // width of the white field the button paints, from the client origin
-    std::int16_t nHeight;    // height of that field
-    HBITMAP hBitmap;         // the picture, centred on the field
-    std::int16_t nBMWidth;   // width of the picture
-    std::int16_t nBMHeight;  // height of the picture
+    std::int16_t nWidth;    // width of the white field the button paints, from the client origin
+    std::int16_t nHeight;   // height of that field
+    HBITMAP hBitmap;        // the picture, centred on the field
+    std::int16_t nBMWidth;  // width of the picture
+    std::int16_t nBMHeight; // height of the picture
 };
 static_assert(sizeof(TAPNUBATTR) == 10, "TAPNUBATTR is a 10-byte record");
 

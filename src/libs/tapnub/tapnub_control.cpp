@@ -19,8 +19,14 @@ void reportFailure(HWND button, LPCSTR text, LPCSTR caption)
     MessageBox(button, text, caption, MB_OK | MB_ICONSTOP);
 }
 
-WORD selectionState(HWND button) { return GetWindowWord(button, TAPNUB_WORD_STATE); }
-void setSelectionState(HWND button, WORD state) { SetWindowWord(button, TAPNUB_WORD_STATE, state); }
+WORD selectionState(HWND button)
+{
+    return GetWindowWord(button, TAPNUB_WORD_STATE);
+}
+void setSelectionState(HWND button, WORD state)
+{
+    SetWindowWord(button, TAPNUB_WORD_STATE, state);
+}
 
 TAPNUBATTR* LOCKTAPNUBATTR(HWND button)
 {
@@ -188,7 +194,7 @@ LRESULT onDoubleClick(HWND button)
     return 0;
 }
 
-}  // namespace
+} // namespace
 
 LRESULT TAPNUBWNDFN(HWND button, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -237,6 +243,9 @@ BOOL REGISTERCONTROLCLASS(HINSTANCE instance)
     return RegisterClass(&windowClass);
 }
 
-BOOL unregisterControlClass(HINSTANCE instance) { return UnregisterClass(TAPNUB_CLASS_NAME, instance); }
+BOOL unregisterControlClass(HINSTANCE instance)
+{
+    return UnregisterClass(TAPNUB_CLASS_NAME, instance);
+}
 
-}  // namespace tapnub
+} // namespace tapnub

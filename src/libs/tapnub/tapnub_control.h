@@ -10,4 +10,4 @@ BOOL unregisterControlClass(HINSTANCE instance);
 
 LRESULT TAPNUBWNDFN(HWND button, UINT message, WPARAM wParam, LPARAM lParam);
 
-}  // namespace tapnub
+} // namespace tapnub
