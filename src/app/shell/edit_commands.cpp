@@ -1,0 +1,29 @@
+// The Edit menu. Undo, Copy, Cut, Paste and Resize come with the editor and the resize dialog;
+// until then they do nothing.
+#include "app/render/strip_dialog.h"
+#include "app/shell/command_steps.h"
+#include "app/shell/main_menu.h"
+
+namespace {
+
+using namespace command_steps;
+
+CommandResult generateStrip(CommandContext& context)
+{
+    if (!GenerateStrip(context.hWnd, context.DrawState, context.program.ghInstance)) {
+        return CommandResult::Fatal;
+    }
+    fullBackup(context);
+    toolReset(context);
+    panelItemSet(context, 1);
+    greyUndo(context);
+    return CommandResult::Done;
+}
+
+constexpr CommandEntry kCommands[] = {
+    {command::kGenerateStrip, generateStrip},
+};
+
+}  // namespace
+
+std::span<const CommandEntry> EditMenuCommands() { return kCommands; }

@@ -1,0 +1,30 @@
+// The File menu. New, Open, Save, Save As, Import Bitmap, Print and Printer Setup come with the
+// design files, bitmap import and printing; until then they do nothing.
+#include "app/shell/command_steps.h"
+#include "app/shell/main_menu.h"
+
+namespace {
+
+using namespace command_steps;
+
+// Exit asks first; on Yes the program ends through the main window's destruction.
+CommandResult exitProgram(CommandContext& context)
+{
+    toolReset(context);
+    if (MessageBox(context.hWnd, "\nExit the RDW program?", "Exit Window", MB_YESNO | MB_ICONQUESTION) != IDYES) {
+        return CommandResult::Done;
+    }
+    // The settings file is written here once it exists.
+    context.DrawState.bModified = 0;
+    context.DrawState.bAnimateModified = 0;
+    DestroyWindow(context.hWnd);
+    return CommandResult::Done;
+}
+
+constexpr CommandEntry kCommands[] = {
+    {command::kExit, exitProgram},
+};
+
+}  // namespace
+
+std::span<const CommandEntry> FileMenuCommands() { return kCommands; }

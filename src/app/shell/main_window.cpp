@@ -1,0 +1,81 @@
+#include "main_window.h"
+
+#include "app/screen/screen_window.h"
+#include "app/shell/commands.h"
+#include "app/shell/lifecycle.h"
+#include "app/shell/program_state.h"
+
+namespace {
+
+// Menu commands and clicks in the main window take the keyboard focus from whoever has it.
+void takeFocus(HWND hWnd)
+{
+    const HWND focus = GetFocus();
+    if (focus && focus != hWnd) {
+        SendMessage(focus, WM_KILLFOCUS, static_cast<WPARAM>(static_cast<WORD>(hWnd)), 0);
+    }
+    SetFocus(hWnd);
+}
+
+// A fatal failure has been reported where it happened; the program ends.
+void endProgram(HWND hWnd) { DestroyWindow(hWnd); }
+
+void runCommand(HWND hWnd, ProgramState& program, WORD id)
+{
+    takeFocus(hWnd);
+    if (RunCommand(hWnd, program, id) == CommandResult::Fatal) {
+        endProgram(hWnd);
+    }
+}
+
+void keyDown(HWND hWnd, ProgramState& program, WPARAM key, LPARAM keyData)
+{
+    if (program.DrawState.CopyPaste.bAreaSelected) {
+        return;
+    }
+    if (!ProcessKeyDown(hWnd, program.ghPanel, program.DrawState, key, keyData)) {
+        endProgram(hWnd);
+    }
+}
+
+}  // namespace
+
+BOOL RegisterMainWindowClass(HINSTANCE hInstance)
+{
+    WNDCLASS windowClass;
+    windowClass.style = CS_HREDRAW | CS_VREDRAW;
+    windowClass.lpfnWndProc = main_window::WNDPROC;
+    windowClass.hInstance = hInstance;
+    windowClass.hIcon = LoadIcon(hInstance, gszAppName);
+    windowClass.hCursor = LoadCursor(HINSTANCE{}, IDC_ARROW);
+    windowClass.hbrBackground = fromGdiObject<HBRUSH>(GetStockObject(WHITE_BRUSH));
+    windowClass.lpszMenuName = gszAppName;
+    windowClass.lpszClassName = gszAppName;
+    return RegisterClass(&windowClass);
+}
+
+// The tool panel's commands (WM_USER), presses on the design (WM_USER + 2) and the object buttons
+// (WM_USER + 3) reach the editor and the panels once those exist; until then they change nothing.
+LRESULT main_window::WNDPROC(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    ProgramState& program = programState();
+    switch (message) {
+    case WM_CREATE:
+        StartUp(hWnd, program);
+        return 0;
+    case WM_DESTROY:
+        ShutDown(program);
+        return 0;
+    case WM_LBUTTONDOWN:
+        takeFocus(hWnd);
+        return 0;
+    case WM_KEYDOWN:
+        keyDown(hWnd, program, wParam, lParam);
+        return 0;
+    case WM_COMMAND:
+        runCommand(hWnd, program, wParam);
+        return 0;
+    default:
+        return DefWindowProc(hWnd, message, wParam, lParam);
+    }
+}

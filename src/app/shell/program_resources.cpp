@@ -1,0 +1,5 @@
+#include "program_resources.h"
+
+#include "registerRelivoResources.h"
+
+void RegisterProgramResources(HINSTANCE hInstance) { registerRelivoResources(hInstance); }

@@ -1,0 +1,49 @@
+#pragma once
+// Everything the main window owns for the program's life: the design state, the three matrices,
+// the handles of the child windows and memory blocks, and the file names. One object, made when
+// the program starts and destroyed when it ends; its members are constructed in the order the
+// program relies on (RandomDots, RelivoData, UndoData, then the design state with its holders),
+// so they are destroyed in the reverse order.
+#include "win16.h"
+
+#include "engine/data/data_matrix.h"
+#include "engine/data/draw_state.h"
+
+inline constexpr char gszAppName[] = "relivo";
+inline constexpr char kMainWindowCaption[] = "Relivographic Depth Workshop";
+
+struct ProgramState {
+    DATA_MATRIX RandomDots;
+    DATA_MATRIX RelivoData;
+    DATA_MATRIX UndoData;
+    DRAW_STATE DrawState;
+
+    HINSTANCE ghInstance;
+    HWND ghMain;     // the main window, from its creation to its destruction
+    HWND ghPanel;    // the tool panel; 0 until it exists and again once it is destroyed
+    HWND ghScreen;
+    HWND ghObjects;  // the object buttons; 0 until they exist
+    HWND hTitle;     // the title window, from the title screen to the end of start-up
+
+    HGLOBAL hUndoMem;
+    HGLOBAL hScreenMem;
+    HGLOBAL hDevNames;
+    HGLOBAL hDevMode;
+    DLGPROC lpfnPanelProc = nullptr;
+    DLGPROC lpfnObjectProc = nullptr;
+
+    char lpzFileName[kFileNameLength] = "noname.rdd";
+    char lpzInitFileName[kFileNameLength] = "relivo.ini";
+    // The help pages' index: help/index.html beside the program, set at start-up.
+    char lpzHelpFileName[kFileNameLength] = {};
+
+    ProgramState() = default;
+    ProgramState(const ProgramState&) = delete;
+    ProgramState& operator=(const ProgramState&) = delete;
+};
+
+// The program's state, made on first use.
+ProgramState& programState();
+// Ends the state: every member's destructor runs (each releases only what is still held). The
+// next programState() makes a fresh one, as a new run of the program would.
+void endProgramState();

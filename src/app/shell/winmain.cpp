@@ -1,0 +1,87 @@
+#include "winmain.h"
+
+#include "app/render/strip_dialog.h"
+#include "app/shell/main_menu.h"
+#include "app/shell/main_window.h"
+#include "app/shell/program_state.h"
+
+namespace {
+
+constexpr int kMainX = 10;
+constexpr int kMainY = 10;
+constexpr int kMainWidth = 600;
+constexpr int kMainHeight = 400;
+constexpr UINT kLoadFailureLimit = 32;  // LoadLibrary results below this are failures
+
+}  // namespace
+
+void RegisterProgramTemplates(HINSTANCE hInstance)
+{
+    RegisterMainMenu(hInstance);
+    RegisterGenStripDialog(hInstance);
+}
+
+bool LoadControlLibraries(ControlLibraries& libraries)
+{
+    for (std::size_t i = 0; i < kControlLibraries.size(); ++i) {
+        const HINSTANCE library = LoadLibrary(kControlLibraries[i]);
+        if (static_cast<WORD>(library) < kLoadFailureLimit) {
+            return false;
+        }
+        libraries[i] = library;
+    }
+    return true;
+}
+
+void FreeControlLibraries(ControlLibraries& libraries)
+{
+    for (HINSTANCE& library : libraries) {
+        if (library) {
+            FreeLibrary(library);
+            library = HINSTANCE{};
+        }
+    }
+}
+
+HWND CreateMainWindow(HINSTANCE hInstance, int nCmdShow)
+{
+    const HWND hWnd = CreateWindow(gszAppName, kMainWindowCaption, WS_OVERLAPPEDWINDOW, kMainX, kMainY, kMainWidth,
+                                   kMainHeight, HWND{}, HMENU{}, hInstance, nullptr);
+    // A creation that stopped has destroyed the window and posted the quit message.
+    if (hWnd) {
+        ShowWindow(hWnd, nCmdShow);
+        UpdateWindow(hWnd);
+    }
+    return hWnd;
+}
+
+void DispatchProgramMessage(MSG& message)
+{
+    const HWND panel = programState().ghPanel;
+    if (panel && IsDialogMessage(panel, &message)) {
+        return;
+    }
+    TranslateMessage(&message);
+    DispatchMessage(&message);
+}
+
+int WINMAIN(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPCSTR /*lpszCmdLine*/, int nCmdShow)
+{
+    programState().ghInstance = hInstance;
+    RegisterProgramTemplates(hInstance);
+    if (!hPrevInstance && !RegisterMainWindowClass(hInstance)) {
+        return 0;
+    }
+    ControlLibraries libraries{};
+    if (!LoadControlLibraries(libraries)) {
+        FreeControlLibraries(libraries);
+        return 0;
+    }
+    CreateMainWindow(hInstance, nCmdShow);
+    MSG message;
+    while (GetMessage(&message, HWND{}, 0, 0)) {
+        DispatchProgramMessage(message);
+    }
+    FreeControlLibraries(libraries);
+    return static_cast<int>(message.wParam);
+}
