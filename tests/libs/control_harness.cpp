@@ -237,9 +237,3 @@ std::uint32_t ControlHarness::pixel(HWND window, int x, int y)
 }
 
 } // namespace libtest
-
-// fontconfig, under Qt's font database, keeps a cache it never frees; that is no leak of ours.
-extern "C" const char* __lsan_default_suppressions() // NOLINT(bugprone-reserved-identifier)
-{
-    return "leak:libfontconfig.so\n";
-}
