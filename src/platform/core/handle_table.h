@@ -1,7 +1,8 @@
 #pragma once
 // A table of objects addressed by 16-bit handle values. Values are handed out in rising order and
 // not reused until the whole 16-bit space has gone round, so a stale handle keeps failing cleanly
-// long after its object is gone. 0 is never handed out.
+// long after its object is gone. 0 is never handed out, nor any value below the table's lowest, so
+// a kind can keep a range of small values free for another meaning.
 #include "win16_types.h"
 
 #include <optional>
@@ -13,14 +14,16 @@ namespace platform {
 template <class Object>
 class HandleTable {
 public:
-    // The new handle value, or 0 when all 65535 values are in use.
+    explicit HandleTable(WORD lowest = 1) : lowest_(lowest == 0 ? 1 : lowest), next_(static_cast<WORD>(lowest_ - 1)) {}
+
+    // The new handle value, or 0 when every value from the lowest up is in use.
     WORD add(Object object)
     {
-        if (objects_.size() >= 0xFFFF) {
+        if (objects_.size() >= static_cast<std::size_t>(0x10000 - lowest_)) {
             return 0;
         }
         do {
-            next_ = static_cast<WORD>(next_ == 0xFFFF ? 1 : next_ + 1);
+            next_ = static_cast<WORD>(next_ == 0xFFFF ? lowest_ : next_ + 1);
         } while (objects_.contains(next_));
         objects_.emplace(next_, std::move(object));
         return next_;
@@ -62,7 +65,8 @@ public:
 
 private:
     std::unordered_map<WORD, Object> objects_;
-    WORD next_ = 0;
+    WORD lowest_;
+    WORD next_;
 };
 
 }  // namespace platform

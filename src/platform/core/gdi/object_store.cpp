@@ -41,8 +41,12 @@ std::shared_ptr<FontObject> stockFont(int height, int weight, bool fixed, const 
     return font;
 }
 
+// GDI values start above the system-colour brushes HBRUSH(COLOR_xxx + 1), so a class background
+// is never ambiguous between a stock brush and a system colour.
+constexpr WORD kLowestGdiHandle = 0x20;
+
 struct Store {
-    HandleTable<GdiObject> objects;
+    HandleTable<GdiObject> objects{kLowestGdiHandle};
     WORD stock[SYSTEM_FIXED_FONT + 1] = {};
     WORD oneByOne = 0;
 

@@ -9,21 +9,12 @@
 namespace platform::user {
 namespace {
 
-// A class background of HBRUSH(COLOR_xxx + 1) names a system colour. The graphics layer's stock
-// objects have small handle values too, so a stock brush a class names (the white one, say) is
-// taken as that brush; the hollow stock brush, meaningless as a background, is not.
+// A class background of HBRUSH(COLOR_xxx + 1) names a system colour; real GDI handles start
+// above that range.
 bool isSystemColourBrush(HBRUSH brush)
 {
     const WORD value = static_cast<WORD>(brush);
-    if (value < 1 || value > COLOR_BTNHIGHLIGHT + 1) {
-        return false;
-    }
-    for (int stock : {WHITE_BRUSH, LTGRAY_BRUSH, GRAY_BRUSH, DKGRAY_BRUSH, BLACK_BRUSH}) {
-        if (static_cast<WORD>(GetStockObject(stock)) == value) {
-            return false;
-        }
-    }
-    return true;
+    return value >= 1 && value <= COLOR_BTNHIGHLIGHT + 1;
 }
 
 LRESULT eraseBackground(HWND window, HDC dc)
