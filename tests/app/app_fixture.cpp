@@ -79,4 +79,4 @@ std::string AppFixture::boxesShown() const
     return shown;
 }
 
-}  // namespace app_test
+} // namespace app_test

@@ -8,18 +8,17 @@
 #include "platform/testing/driver.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 namespace app_test {
 
 struct StartOptions {
     DWORD returnAfterMs = 100;  // when Return is pressed during the title, from the start
-    bool runToFirstView = true;  // run the message loop until the first view is drawn
+    bool runToFirstView = true; // run the message loop until the first view is drawn
 };
 
 class AppFixture : public ::testing::Test {
-protected:
+  protected:
     // The program's resources and templates are registered here, so a test can replace one
     // before it starts the program.
     AppFixture();
@@ -50,8 +49,8 @@ protected:
     platform::testing::Driver driver;
     ControlLibraries libraries{};
 
-private:
+  private:
     HWND mainWindow_;
 };
 
-}  // namespace app_test
+} // namespace app_test

@@ -1,8 +1,7 @@
 // Ending the program: Exit asks first, closing from the system menu does not, and either way
 // everything made at start-up is released and the quit message is posted.
-#include "app_fixture.h"
-
 #include "app/shell/main_menu.h"
+#include "app_fixture.h"
 
 namespace app_test {
 namespace {
@@ -50,5 +49,5 @@ TEST_F(ExitTest, ClosingFromTheSystemMenuEndsAtOnceWithoutAsking)
     EXPECT_EQ(platform::globalBlockCount(), blocksBefore);
 }
 
-}  // namespace
-}  // namespace app_test
+} // namespace
+} // namespace app_test

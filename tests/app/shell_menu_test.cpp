@@ -1,9 +1,8 @@
 // The main menu as the resource gives it and as the view commands leave it, and the commands of
 // the shell itself: the text styles, the paste mode, the algorithms, help, About and the
 // free-memory report.
-#include "app_fixture.h"
-
 #include "app/shell/main_menu.h"
+#include "app_fixture.h"
 #include "core/user/window_backend.h"
 
 #include <cstring>
@@ -57,9 +56,15 @@ TEST(MainMenuTest, TheResourceHasEveryPopupAndItemInOrder)
     // A few texts where a slip is easy: mnemonics and the two dots of About.
     char text[64];
     const std::pair<WORD, const char*> texts[] = {
-        {kPrinterSetup, "P&rinter Setup..."}, {kCut, "C&ut"},         {kAsThreeDimensions, "As T&hree Dimensions"},
-        {kReverseVideo, "Reverse &Video"},    {kReplace, "R&eplace"},  {kShowFrames, "S&how Frames..."},
-        {kGrid, "Grid..."},                   {kAbout, "&About.."},    {kSmoothBackground, "&Smooth Background"},
+        {kPrinterSetup, "P&rinter Setup..."},
+        {kCut, "C&ut"},
+        {kAsThreeDimensions, "As T&hree Dimensions"},
+        {kReverseVideo, "Reverse &Video"},
+        {kReplace, "R&eplace"},
+        {kShowFrames, "S&how Frames..."},
+        {kGrid, "Grid..."},
+        {kAbout, "&About.."},
+        {kSmoothBackground, "&Smooth Background"},
     };
     for (const auto& [id, want] : texts) {
         GetMenuString(menu, id, text, sizeof text, MF_BYCOMMAND);
@@ -118,7 +123,8 @@ TEST_F(MenuCommandTest, TheStripViewTakesAFullBackupOfTheStrip)
     choose(kThreeDStrip);
     const ProgramState& p = program();
     for (UINT x = 0; x < p.RandomDots.uWidth; ++x) {
-        ASSERT_EQ(std::memcmp(p.UndoData.X[x].Y, p.RandomDots.X[x].Y, p.RandomDots.uHeight), 0) << "column " << x;
+        ASSERT_EQ(std::memcmp(p.UndoData.X[x].Y, p.RandomDots.X[x].Y, p.RandomDots.uHeight), 0)
+            << "column " << x;
     }
 }
 
@@ -180,7 +186,8 @@ TEST_F(MenuCommandTest, HelpOpensTheIndexAndThePageOnUsingHelp)
     EXPECT_EQ(driver.helpRequests()[0].command, HELP_INDEX);
     EXPECT_TRUE(driver.helpRequests()[0].page.ends_with("/help/index.html")) << driver.helpRequests()[0].page;
     EXPECT_EQ(driver.helpRequests()[1].command, HELP_HELPONHELP);
-    EXPECT_TRUE(driver.helpRequests()[1].page.ends_with("/help/using_help.html")) << driver.helpRequests()[1].page;
+    EXPECT_TRUE(driver.helpRequests()[1].page.ends_with("/help/using_help.html"))
+        << driver.helpRequests()[1].page;
     EXPECT_EQ(driver.messageBoxes().size(), 1u) << boxesShown();
 }
 
@@ -220,5 +227,5 @@ TEST_F(MenuCommandTest, AboutAndTheFreeMemoryReport)
     EXPECT_EQ(memory.style, static_cast<UINT>(MB_OK | MB_ICONSTOP));
 }
 
-}  // namespace
-}  // namespace app_test
+} // namespace
+} // namespace app_test

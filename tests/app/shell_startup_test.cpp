@@ -1,11 +1,10 @@
 // Start-up as the user sees it: the title screen, the "Start Program" box, the first view, and a
 // start-up that stops part-way.
-#include "app_fixture.h"
-
+#include "app/screen/screen_attr.h"
 #include "app/shell/lifecycle.h"
 #include "app/shell/main_menu.h"
-#include "app/screen/screen_attr.h"
 #include "app/shell/title_screen.h"
+#include "app_fixture.h"
 #include "core/gdi.h"
 #include "core/surface.h"
 
@@ -33,7 +32,7 @@ platform::Surface picture(const char* name)
 // Calls `look` with the title window's pixels when the "Start Program" box comes up, then lets the
 // driver answer the box.
 class StartBoxWatch {
-public:
+  public:
     explicit StartBoxWatch(platform::testing::Driver& driver)
     {
         previous_ = platform::setMessageBoxSink(nullptr);
@@ -50,7 +49,7 @@ public:
 
     std::optional<platform::Surface> titleAtStartBox;
 
-private:
+  private:
     platform::MessageBoxSink previous_;
 };
 
@@ -114,15 +113,16 @@ TEST_F(StartUpTest, ReturnDuringTheFirstWipeEndsTheTitleAfterThatStep)
     // reached before Return are the title's, the rest stay white (left of the wait message).
     const platform::Surface title = picture("title");
     int offsetsShown = 0;
-    while (offsetsShown < 50 && sameColumn(shown, title, offsetsShown) && sameColumn(shown, title, offsetsShown + 1)) {
+    while (offsetsShown < 50 && sameColumn(shown, title, offsetsShown) &&
+           sameColumn(shown, title, offsetsShown + 1)) {
         offsetsShown += 2;
     }
     EXPECT_GT(offsetsShown, 0);
     EXPECT_LT(offsetsShown, 50) << "the wipe went on after Return";
     for (int band = 0; band < kTitleWidth; band += 50) {
         for (int x = band; x < band + 50 && x < kTitleWidth; ++x) {
-            const bool inWaitMessageColumns = x >= (kTitleWidth - kWaitMessageWidth) / 2 &&
-                                              x < (kTitleWidth + kWaitMessageWidth) / 2;
+            const bool inWaitMessageColumns =
+                x >= (kTitleWidth - kWaitMessageWidth) / 2 && x < (kTitleWidth + kWaitMessageWidth) / 2;
             if (inWaitMessageColumns) {
                 continue;
             }
@@ -194,8 +194,9 @@ TEST(TitleGeometryTest, FullSizeWhenItFitsElseScaledWithItsProportions)
 TEST_F(StartUpTest, AnUnreadableTitlePictureIsReportedAndStartUpGoesOn)
 {
     static const std::uint8_t notABitmap[] = {'n', 'o', 't', ' ', 'a', ' ', 'b', 'm', 'p'};
-    platform::registerResource(platform::programInstance(), platform::ResourceKind::Bitmap, "title3d", notABitmap);
-    driver.answerMessageBox(IDOK);  // the report comes before the "Start Program" box
+    platform::registerResource(platform::programInstance(), platform::ResourceKind::Bitmap, "title3d",
+                               notABitmap);
+    driver.answerMessageBox(IDOK); // the report comes before the "Start Program" box
     startProgram();
 
     ASSERT_GE(driver.messageBoxes().size(), 2u) << boxesShown();
@@ -275,7 +276,8 @@ TEST_P(StartUpFaultTest, EndsTheProgramCleanly)
     const StartUpFault fault = GetParam();
     bool failed = false;
     const auto previous = platform::setMemoryFaultHook([&](platform::MemoryOperation operation, DWORD bytes) {
-        if (!failed && operation == fault.operation && bytes == fault.bytes && IsWindow(programState().ghMain)) {
+        if (!failed && operation == fault.operation && bytes == fault.bytes &&
+            IsWindow(programState().ghMain)) {
             failed = true;
         } else {
             return false;
@@ -304,8 +306,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         StartUpFault{platform::MemoryOperation::Allocate, 8836, "Can't allocate memory for undo data"},
         StartUpFault{platform::MemoryOperation::Lock, 8836, "Can't lock memory for undo data"},
-        StartUpFault{platform::MemoryOperation::Allocate, sizeof(SCREENATTR), "Can't allocate memory for Screen attributes"},
-        StartUpFault{platform::MemoryOperation::Lock, sizeof(SCREENATTR), "Can't lock memory for screen attributes"},
+        StartUpFault{platform::MemoryOperation::Allocate, sizeof(SCREENATTR),
+                     "Can't allocate memory for Screen attributes"},
+        StartUpFault{platform::MemoryOperation::Lock, sizeof(SCREENATTR),
+                     "Can't lock memory for screen attributes"},
         StartUpFault{platform::MemoryOperation::Allocate, 42400, "Can't allocate memory for animation"}));
 
 // The whole entry point: a start-up that stops ends the loop at once and frees the libraries.
@@ -325,5 +329,5 @@ TEST_F(StartUpTest, WinMainEndsAfterAFailedStartUpAndFreesTheLibraries)
     EXPECT_FALSE(GetClassInfo(HINSTANCE{}, "spin", &spin)) << "the spin library is still loaded";
 }
 
-}  // namespace
-}  // namespace app_test
+} // namespace
+} // namespace app_test

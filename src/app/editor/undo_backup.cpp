@@ -15,7 +15,7 @@ void copyCells(const DATA_MATRIX& data, DATA_MATRIX& undo, UINT left, UINT colum
     }
 }
 
-}  // namespace
+} // namespace
 
 int BACKUPDATA(HWND /*hWnd*/, DRAW_STATE& DrawState, BOOL bCopyAll)
 {
@@ -37,7 +37,8 @@ int BACKUPDATA(HWND /*hWnd*/, DRAW_STATE& DrawState, BOOL bCopyAll)
         for (UINT y = 0; y < height; y += kSectionSide) {
             BYTE& flag = DrawState.lpUndoSects[(x >> 5) + (y >> 5) * kUndoSectsPerRow];
             if (flag) {
-                copyCells(data, undo, x, std::min<UINT>(kSectionSide, static_cast<UINT>(width - x)), y, std::min<UINT>(kSectionSide, static_cast<UINT>(height - y)));
+                copyCells(data, undo, x, std::min<UINT>(kSectionSide, static_cast<UINT>(width - x)), y,
+                          std::min<UINT>(kSectionSide, static_cast<UINT>(height - y)));
                 flag = 0;
             }
         }

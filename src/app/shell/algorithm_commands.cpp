@@ -22,6 +22,9 @@ constexpr CommandEntry kCommands[] = {
     {command::kSmoothBackground, smoothBackground},
 };
 
-}  // namespace
+} // namespace
 
-std::span<const CommandEntry> AlgorithmsMenuCommands() { return kCommands; }
+std::span<const CommandEntry> AlgorithmsMenuCommands()
+{
+    return kCommands;
+}

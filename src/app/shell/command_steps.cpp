@@ -17,9 +17,15 @@ void toolReset(CommandContext& context)
     arrowCursor(context);
 }
 
-void hourglass(CommandContext& context) { SetScreenCursorCode(context.program.ghScreen, kCursorHourglass); }
+void hourglass(CommandContext& context)
+{
+    SetScreenCursorCode(context.program.ghScreen, kCursorHourglass);
+}
 
-void arrowCursor(CommandContext& context) { SetScreenCursorCode(context.program.ghScreen, kCursorArrow); }
+void arrowCursor(CommandContext& context)
+{
+    SetScreenCursorCode(context.program.ghScreen, kCursorArrow);
+}
 
 void panelItemSet(CommandContext& context, WPARAM stripItems)
 {
@@ -28,8 +34,14 @@ void panelItemSet(CommandContext& context, WPARAM stripItems)
     }
 }
 
-void fullBackup(CommandContext& context) { BACKUPDATA(context.hWnd, context.DrawState, 1); }
+void fullBackup(CommandContext& context)
+{
+    BACKUPDATA(context.hWnd, context.DrawState, 1);
+}
 
-void greyUndo(CommandContext& context) { EnableMenuItem(context.DrawState.hMenu, command::kUndo, MF_GRAYED); }
+void greyUndo(CommandContext& context)
+{
+    EnableMenuItem(context.DrawState.hMenu, command::kUndo, MF_GRAYED);
+}
 
-}  // namespace command_steps
+} // namespace command_steps

@@ -17,6 +17,9 @@ void fullBackup(CommandContext& context);
 void greyUndo(CommandContext& context);
 
 // A step's 1/0 result as the dispatcher needs it.
-inline CommandResult fatalUnless(int result) { return result ? CommandResult::Done : CommandResult::Fatal; }
+inline CommandResult fatalUnless(int result)
+{
+    return result ? CommandResult::Done : CommandResult::Fatal;
+}
 
-}  // namespace command_steps
+} // namespace command_steps

@@ -7,7 +7,7 @@ namespace {
 using MenuCommands = std::span<const CommandEntry> (*)();
 
 constexpr std::array<MenuCommands, 7> kMenus = {
-    FileMenuCommands, EditMenuCommands,       ViewMenuCommands, TextMenuCommands,
+    FileMenuCommands,    EditMenuCommands,       ViewMenuCommands, TextMenuCommands,
     ObjectsMenuCommands, AlgorithmsMenuCommands, HelpMenuCommands,
 };
 
@@ -23,7 +23,7 @@ CommandHandler findCommand(WORD id)
     return nullptr;
 }
 
-}  // namespace
+} // namespace
 
 CommandResult RunCommand(HWND hWnd, ProgramState& program, WORD id)
 {

@@ -2,14 +2,13 @@
 // The menu commands of the main window: one table per menu (in <menu>_commands.cpp), looked up by
 // command id. A handler does the command's steps and says whether a step failed fatally; the
 // dispatcher then ends the program.
-#include "win16.h"
-
 #include "app/shell/program_state.h"
+#include "win16.h"
 
 #include <span>
 
 struct CommandContext {
-    HWND hWnd;  // the main window
+    HWND hWnd; // the main window
     ProgramState& program;
     DRAW_STATE& DrawState;
 };

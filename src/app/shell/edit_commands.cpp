@@ -1,5 +1,6 @@
 // The Edit menu. Undo, Copy, Cut, Paste and Resize come with the editor and the resize dialog;
 // until then they do nothing.
+#include "app/files/design_commands.h"
 #include "app/render/strip_dialog.h"
 #include "app/shell/command_steps.h"
 #include "app/shell/main_menu.h"
@@ -21,9 +22,13 @@ CommandResult generateStrip(CommandContext& context)
 }
 
 constexpr CommandEntry kCommands[] = {
+    {command::kResize, ResizeCommand},
     {command::kGenerateStrip, generateStrip},
 };
 
-}  // namespace
+} // namespace
 
-std::span<const CommandEntry> EditMenuCommands() { return kCommands; }
+std::span<const CommandEntry> EditMenuCommands()
+{
+    return kCommands;
+}

@@ -1,5 +1,6 @@
-// The File menu. New, Open, Save, Save As, Import Bitmap, Print and Printer Setup come with the
-// design files, bitmap import and printing; until then they do nothing.
+// The File menu. Import Bitmap, Print and Printer Setup come with bitmap import and printing;
+// until then they do nothing.
+#include "app/files/design_commands.h"
 #include "app/shell/command_steps.h"
 #include "app/shell/main_menu.h"
 
@@ -11,7 +12,11 @@ using namespace command_steps;
 CommandResult exitProgram(CommandContext& context)
 {
     toolReset(context);
-    if (MessageBox(context.hWnd, "\nExit the RDW program?", "Exit Window", MB_YESNO | MB_ICONQUESTION) != IDYES) {
+    if (const int goOn = AskToSaveBeforeClosing(context.hWnd, context.program); goOn != 1) {
+        return goOn < 0 ? CommandResult::Fatal : CommandResult::Done;
+    }
+    if (MessageBox(context.hWnd, "\nExit the RDW program?", "Exit Window", MB_YESNO | MB_ICONQUESTION) !=
+        IDYES) {
         return CommandResult::Done;
     }
     // The settings file is written here once it exists.
@@ -22,9 +27,16 @@ CommandResult exitProgram(CommandContext& context)
 }
 
 constexpr CommandEntry kCommands[] = {
+    {command::kNewFile, NewFileCommand},
+    {command::kOpenFile, OpenFileCommand},
+    {command::kSave, SaveCommand},
+    {command::kSaveAs, SaveAsCommand},
     {command::kExit, exitProgram},
 };
 
-}  // namespace
+} // namespace
 
-std::span<const CommandEntry> FileMenuCommands() { return kCommands; }
+std::span<const CommandEntry> FileMenuCommands()
+{
+    return kCommands;
+}

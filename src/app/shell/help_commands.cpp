@@ -53,6 +53,9 @@ constexpr CommandEntry kCommands[] = {
     {command::kPrintMemory, printMemory},
 };
 
-}  // namespace
+} // namespace
 
-std::span<const CommandEntry> HelpMenuCommands() { return kCommands; }
+std::span<const CommandEntry> HelpMenuCommands()
+{
+    return kCommands;
+}

@@ -33,7 +33,7 @@ void stepHeight(HWND hPanel, DRAW_STATE& DrawState, int direction)
     } while (arrowKeyHeld());
 }
 
-}  // namespace
+} // namespace
 
 int ProcessKeyDown(HWND /*hWnd*/, HWND hPanel, DRAW_STATE& DrawState, WPARAM key, LPARAM /*keyData*/)
 {

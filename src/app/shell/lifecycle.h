@@ -1,9 +1,8 @@
 #pragma once
 // The main window's creation and destruction: building the whole working state in its fixed order,
 // and releasing it again in its fixed order.
-#include "win16.h"
-
 #include "app/shell/program_state.h"
+#include "win16.h"
 
 // The start-up sequence, run by the main window's creation message. On a failure (already
 // reported by whatever failed) the main window destroys itself; creation then returns normally and

@@ -27,12 +27,9 @@ const MenuItemTemplate kFileItems[] = {
 };
 
 const MenuItemTemplate kEditItems[] = {
-    {"&Undo", kUndo, 0, {}},
-    {"&Copy", kCopy, kGrey, {}},
-    {"C&ut", kCut, kGrey, {}},
-    {"&Paste", kPaste, kGrey, {}},
-    {"&Resize...", kResize, 0, {}},
-    {"&Generate Strip...", kGenerateStrip, 0, {}},
+    {"&Undo", kUndo, 0, {}},        {"&Copy", kCopy, kGrey, {}},
+    {"C&ut", kCut, kGrey, {}},      {"&Paste", kPaste, kGrey, {}},
+    {"&Resize...", kResize, 0, {}}, {"&Generate Strip...", kGenerateStrip, 0, {}},
 };
 
 const MenuItemTemplate kViewItems[] = {
@@ -76,14 +73,10 @@ const MenuItemTemplate kObjectItems[] = {
 };
 
 const MenuItemTemplate kAnimationItems[] = {
-    {"&New Animation", kNewAnimation, 0, {}},
-    {"&Load Animation...", kLoadAnimation, 0, {}},
-    {"&Save Animation", kSaveAnimation, 0, {}},
-    {"Save Animation &As...", kSaveAnimationAs, 0, {}},
-    {"S&how Frames...", kShowFrames, 0, {}},
-    {"Add &Frame...", kAddFrame, 0, {}},
-    {"&Delete Frame...", kDeleteFrame, kGrey, {}},
-    {"&Play Style...", kPlayStyle, 0, {}},
+    {"&New Animation", kNewAnimation, 0, {}},      {"&Load Animation...", kLoadAnimation, 0, {}},
+    {"&Save Animation", kSaveAnimation, 0, {}},    {"Save Animation &As...", kSaveAnimationAs, 0, {}},
+    {"S&how Frames...", kShowFrames, 0, {}},       {"Add &Frame...", kAddFrame, 0, {}},
+    {"&Delete Frame...", kDeleteFrame, kGrey, {}}, {"&Play Style...", kPlayStyle, 0, {}},
     {"&Run Animation", kRunAnimation, 0, {}},
 };
 
@@ -114,6 +107,9 @@ const MenuItemTemplate kMenuBar[] = {
 
 const platform::MenuTemplate kMainMenu{kMenuBar};
 
-}  // namespace
+} // namespace
 
-void RegisterMainMenu(HINSTANCE hInstance) { platform::registerMenuTemplate(hInstance, gszAppName, kMainMenu); }
+void RegisterMainMenu(HINSTANCE hInstance)
+{
+    platform::registerMenuTemplate(hInstance, gszAppName, kMainMenu);
+}

@@ -73,7 +73,7 @@ constexpr WORD kAbout = 102;
 constexpr WORD kPrintMemory = 103;
 // Sent to the tool panel: press the arrow-tool button (the tool reset).
 constexpr WORD kPanelArrowTool = 102;
-}  // namespace command
+} // namespace command
 
 // Registers the menu "relivo" for the program's instance.
 void RegisterMainMenu(HINSTANCE hInstance);

@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include "app/files/design_commands.h"
 #include "app/screen/screen_window.h"
 #include "app/shell/commands.h"
 #include "app/shell/lifecycle.h"
@@ -18,7 +19,10 @@ void takeFocus(HWND hWnd)
 }
 
 // A fatal failure has been reported where it happened; the program ends.
-void endProgram(HWND hWnd) { DestroyWindow(hWnd); }
+void endProgram(HWND hWnd)
+{
+    DestroyWindow(hWnd);
+}
 
 void runCommand(HWND hWnd, ProgramState& program, WORD id)
 {
@@ -38,7 +42,7 @@ void keyDown(HWND hWnd, ProgramState& program, WPARAM key, LPARAM keyData)
     }
 }
 
-}  // namespace
+} // namespace
 
 BOOL RegisterMainWindowClass(HINSTANCE hInstance)
 {
@@ -75,6 +79,12 @@ LRESULT main_window::WNDPROC(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPar
     case WM_COMMAND:
         runCommand(hWnd, program, wParam);
         return 0;
+    case WM_CLOSE:
+        // Closing from the system menu ends the program at once, but not over unsaved changes.
+        if (AskToSaveBeforeClosing(hWnd, program) == 0) {
+            return 0;
+        }
+        return DefWindowProc(hWnd, message, wParam, lParam);
     default:
         return DefWindowProc(hWnd, message, wParam, lParam);
     }

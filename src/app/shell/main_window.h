@@ -1,8 +1,7 @@
 #pragma once
 // The main window: its class and its window procedure, the program's dispatcher.
-#include "win16.h"
-
 #include "engine/data/draw_state.h"
+#include "win16.h"
 
 // Registers the main window class "relivo" for hInstance; the result of the registration.
 BOOL RegisterMainWindowClass(HINSTANCE hInstance);

@@ -6,8 +6,7 @@
 namespace {
 
 // Choosing a mode twice keeps it: these are not toggles.
-template <WORD Id>
-CommandResult choosePasteMode(CommandContext& context)
+template <WORD Id> CommandResult choosePasteMode(CommandContext& context)
 {
     COPY_PASTE& paste = context.DrawState.CopyPaste;
     paste.bBrush = Id == command::kBrush ? 1 : 0;
@@ -25,6 +24,9 @@ constexpr CommandEntry kCommands[] = {
     {command::kReplace, choosePasteMode<command::kReplace>},
 };
 
-}  // namespace
+} // namespace
 
-std::span<const CommandEntry> ObjectsMenuCommands() { return kCommands; }
+std::span<const CommandEntry> ObjectsMenuCommands()
+{
+    return kCommands;
+}

@@ -2,4 +2,7 @@
 
 #include "registerRelivoResources.h"
 
-void RegisterProgramResources(HINSTANCE hInstance) { registerRelivoResources(hInstance); }
+void RegisterProgramResources(HINSTANCE hInstance)
+{
+    registerRelivoResources(hInstance);
+}

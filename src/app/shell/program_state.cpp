@@ -10,7 +10,7 @@ std::unique_ptr<ProgramState>& stateHolder()
     return holder;
 }
 
-}  // namespace
+} // namespace
 
 ProgramState& programState()
 {
@@ -21,4 +21,7 @@ ProgramState& programState()
     return *holder;
 }
 
-void endProgramState() { stateHolder().reset(); }
+void endProgramState()
+{
+    stateHolder().reset();
+}

@@ -4,10 +4,9 @@
 // the program starts and destroyed when it ends; its members are constructed in the order the
 // program relies on (RandomDots, RelivoData, UndoData, then the design state with its holders),
 // so they are destroyed in the reverse order.
-#include "win16.h"
-
 #include "engine/data/data_matrix.h"
 #include "engine/data/draw_state.h"
+#include "win16.h"
 
 inline constexpr char gszAppName[] = "relivo";
 inline constexpr char kMainWindowCaption[] = "Relivographic Depth Workshop";
@@ -19,11 +18,11 @@ struct ProgramState {
     DRAW_STATE DrawState;
 
     HINSTANCE ghInstance;
-    HWND ghMain;     // the main window, from its creation to its destruction
-    HWND ghPanel;    // the tool panel; 0 until it exists and again once it is destroyed
+    HWND ghMain;  // the main window, from its creation to its destruction
+    HWND ghPanel; // the tool panel; 0 until it exists and again once it is destroyed
     HWND ghScreen;
-    HWND ghObjects;  // the object buttons; 0 until they exist
-    HWND hTitle;     // the title window, from the title screen to the end of start-up
+    HWND ghObjects; // the object buttons; 0 until they exist
+    HWND hTitle;    // the title window, from the title screen to the end of start-up
 
     HGLOBAL hUndoMem;
     HGLOBAL hScreenMem;

@@ -19,8 +19,7 @@ void unlockAndFreeBlock(HGLOBAL& block)
     }
 }
 
-template <class Kind>
-void deleteGdiObject(Handle<Kind>& object)
+template <class Kind> void deleteGdiObject(Handle<Kind>& object)
 {
     if (object) {
         DeleteObject(object);
@@ -44,7 +43,7 @@ void freeProcInstance(DLGPROC& procedure)
     }
 }
 
-}  // namespace
+} // namespace
 
 void ShutDown(ProgramState& program)
 {

@@ -1,5 +1,3 @@
-#include "lifecycle.h"
-
 #include "app/editor/undo_backup.h"
 #include "app/render/views.h"
 #include "app/screen/screen_window.h"
@@ -8,6 +6,7 @@
 #include "app/shell/title_screen.h"
 #include "engine/render/random_dots.h"
 #include "engine/render/two_dim_view.h"
+#include "lifecycle.h"
 
 #include <cstring>
 #include <string>
@@ -19,14 +18,17 @@ using start_values::kDesignWidth;
 using start_values::kStripHeight;
 using start_values::kStripWidth;
 
-constexpr DWORD kAnimationBytes = 42400;  // one ANIMATION: 200 frames of 212 bytes
+constexpr DWORD kAnimationBytes = 42400; // one ANIMATION: 200 frames of 212 bytes
 constexpr char kScreenCaption[] = "GRAPHIC DISPLAY";
 constexpr int kScreenX = 4;
 constexpr int kScreenY = 4;
 constexpr int kScreenWidth = 450;
 constexpr int kScreenHeight = 346;
 
-void reportMemoryError(HWND hWnd, const char* text) { MessageBox(hWnd, text, "Memory Error", MB_OK | MB_ICONSTOP); }
+void reportMemoryError(HWND hWnd, const char* text)
+{
+    MessageBox(hWnd, text, "Memory Error", MB_OK | MB_ICONSTOP);
+}
 
 int allocateMatrices(HWND hWnd, ProgramState& program)
 {
@@ -120,7 +122,7 @@ int buildWorkingState(HWND hWnd, ProgramState& program)
     return 1;
 }
 
-}  // namespace
+} // namespace
 
 int StartUp(HWND hWnd, ProgramState& program)
 {
@@ -158,8 +160,8 @@ int CreateChildren(HWND hWnd, ProgramState& program)
     GlobalUnlock(program.hScreenMem);
 
     program.ghScreen = CreateWindow(gszScreenName, kScreenCaption,
-                                    WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CAPTION | WS_VSCROLL | WS_HSCROLL |
-                                        WS_THICKFRAME | WS_MAXIMIZEBOX,
+                                    WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CAPTION | WS_VSCROLL |
+                                        WS_HSCROLL | WS_THICKFRAME | WS_MAXIMIZEBOX,
                                     kScreenX, kScreenY, kScreenWidth, kScreenHeight, hWnd, HMENU{},
                                     program.ghInstance, nullptr);
     if (!program.ghScreen) {
@@ -167,6 +169,7 @@ int CreateChildren(HWND hWnd, ProgramState& program)
         return 0;
     }
     ShowWindow(program.ghScreen, SW_SHOW);
-    SendMessage(program.ghScreen, kScreenAttach, static_cast<WPARAM>(static_cast<WORD>(program.hScreenMem)), 0);
+    SendMessage(program.ghScreen, kScreenAttach, static_cast<WPARAM>(static_cast<WORD>(program.hScreenMem)),
+                0);
     return 1;
 }

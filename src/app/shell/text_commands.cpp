@@ -13,8 +13,7 @@ BOOL toggle(CommandContext& context, BOOL& flag, WORD id)
     return flag;
 }
 
-template <BOOL TEXT_ATTR::*Flag, WORD Id>
-CommandResult toggleStyle(CommandContext& context)
+template <BOOL TEXT_ATTR::*Flag, WORD Id> CommandResult toggleStyle(CommandContext& context)
 {
     toggle(context, context.DrawState.TextAttr.*Flag, Id);
     return CommandResult::Done;
@@ -44,6 +43,9 @@ constexpr CommandEntry kCommands[] = {
     {kAngled, toggleExclusiveStyle<&TEXT_ATTR::bAngled, kAngled, &TEXT_ATTR::bRounded, kRounded>},
 };
 
-}  // namespace
+} // namespace
 
-std::span<const CommandEntry> TextMenuCommands() { return kCommands; }
+std::span<const CommandEntry> TextMenuCommands()
+{
+    return kCommands;
+}

@@ -6,8 +6,8 @@
 
 namespace {
 
-constexpr int kWipeStep = 2;     // width of each column copied by the wipe
-constexpr int kWipeBand = 50;    // the columns of one step lie this far apart
+constexpr int kWipeStep = 2;  // width of each column copied by the wipe
+constexpr int kWipeBand = 50; // the columns of one step lie this far apart
 constexpr int kWipeLastOffset = 48;
 
 bool returnPressed()
@@ -30,7 +30,7 @@ bool waitForReturn(DWORD start, DWORD milliseconds)
 }
 
 class TitleWindow {
-public:
+  public:
     TitleWindow(HWND hTitle, const TitleGeometry& geometry)
         : window_(hTitle), geometry_(geometry), dc_(GetDC(hTitle)), memoryDc_(CreateCompatibleDC(dc_))
     {
@@ -64,8 +64,8 @@ public:
                 pressed = returnPressed();
             }
         } else {
-            StretchBlt(dc_, 0, 0, geometry_.width, geometry_.height, memoryDc_, 0, 0, kTitleWidth, kTitleHeight,
-                       SRCCOPY);
+            StretchBlt(dc_, 0, 0, geometry_.width, geometry_.height, memoryDc_, 0, 0, kTitleWidth,
+                       kTitleHeight, SRCCOPY);
             pressed = returnPressed();
         }
         SelectObject(memoryDc_, previous);
@@ -78,12 +78,12 @@ public:
             return;
         }
         const HBITMAP previous = SelectObject(memoryDc_, picture);
-        BitBlt(dc_, (geometry_.width - width) / 2, (geometry_.height - height) / 2, width, height, memoryDc_, 0, 0,
-               SRCCOPY);
+        BitBlt(dc_, (geometry_.width - width) / 2, (geometry_.height - height) / 2, width, height, memoryDc_,
+               0, 0, SRCCOPY);
         SelectObject(memoryDc_, previous);
     }
 
-private:
+  private:
     HWND window_;
     TitleGeometry geometry_;
     HDC dc_;
@@ -120,7 +120,7 @@ void playTitle(TitleWindow& window, HBITMAP title, HBITMAP title3d)
     }
 }
 
-}  // namespace
+} // namespace
 
 TitleGeometry TitleGeometryFor(int screenWidth, int screenHeight, int frameWidth, int frameHeight)
 {
@@ -142,7 +142,8 @@ TitleGeometry TitleGeometryFor(int screenWidth, int screenHeight, int frameWidth
         geometry.height = kTitleHeight;
     } else {
         geometry.height = heightLimit;
-        const int proportionalWidth = static_cast<int>(static_cast<float>(heightLimit) / kTitleHeight * kTitleWidth);
+        const int proportionalWidth =
+            static_cast<int>(static_cast<float>(heightLimit) / kTitleHeight * kTitleWidth);
         if (geometry.width > proportionalWidth) {
             geometry.width = proportionalWidth;
         }
@@ -156,8 +157,8 @@ int ShowTitle(HWND hWnd, HINSTANCE hInstance, HWND& hTitle)
 {
     const int frameWidth = GetSystemMetrics(SM_CXFRAME);
     const int frameHeight = GetSystemMetrics(SM_CYFRAME);
-    const TitleGeometry geometry = TitleGeometryFor(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
-                                                    frameWidth, frameHeight);
+    const TitleGeometry geometry = TitleGeometryFor(GetSystemMetrics(SM_CXSCREEN),
+                                                    GetSystemMetrics(SM_CYSCREEN), frameWidth, frameHeight);
 
     REGISTERFULLVIEWCLASS(hInstance);
     hTitle = CreateWindow(kFullViewClass, "", WS_POPUP | WS_VISIBLE | WS_THICKFRAME, geometry.x, geometry.y,

@@ -3,6 +3,7 @@
 #include "app/render/views.h"
 #include "app/shell/command_steps.h"
 #include "app/shell/main_menu.h"
+#include "app/view/view_aid_commands.h"
 
 namespace {
 
@@ -23,9 +24,15 @@ CommandResult showEditableView(CommandContext& context, int (*draw)(HWND, DRAW_S
     return CommandResult::Done;
 }
 
-CommandResult threeDStrip(CommandContext& context) { return showEditableView(context, DrawRandom, 1); }
+CommandResult threeDStrip(CommandContext& context)
+{
+    return showEditableView(context, DrawRandom, 1);
+}
 
-CommandResult asTwoDimensions(CommandContext& context) { return showEditableView(context, DrawTwoDim, 0); }
+CommandResult asTwoDimensions(CommandContext& context)
+{
+    return showEditableView(context, DrawTwoDim, 0);
+}
 
 CommandResult asThreeDimensions(CommandContext& context)
 {
@@ -42,8 +49,16 @@ constexpr CommandEntry kCommands[] = {
     {command::kThreeDStrip, threeDStrip},
     {command::kAsTwoDimensions, asTwoDimensions},
     {command::kAsThreeDimensions, asThreeDimensions},
+    {command::kFullView, FullViewCommand},
+    {command::kZoomIn, ZoomInCommand},
+    {command::kZoomOut, ZoomOutCommand},
+    {command::kSetDisplayFocus, DisplayFocusCommand},
+    {command::kGrid, GridCommand},
 };
 
-}  // namespace
+} // namespace
 
-std::span<const CommandEntry> ViewMenuCommands() { return kCommands; }
+std::span<const CommandEntry> ViewMenuCommands()
+{
+    return kCommands;
+}

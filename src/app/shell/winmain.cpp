@@ -1,9 +1,12 @@
 #include "winmain.h"
 
+#include "app/files/file_dialog.h"
+#include "app/files/resize_dialog.h"
 #include "app/render/strip_dialog.h"
 #include "app/shell/main_menu.h"
 #include "app/shell/main_window.h"
 #include "app/shell/program_state.h"
+#include "app/view/view_dialogs.h"
 
 namespace {
 
@@ -11,14 +14,17 @@ constexpr int kMainX = 10;
 constexpr int kMainY = 10;
 constexpr int kMainWidth = 600;
 constexpr int kMainHeight = 400;
-constexpr UINT kLoadFailureLimit = 32;  // LoadLibrary results below this are failures
+constexpr UINT kLoadFailureLimit = 32; // LoadLibrary results below this are failures
 
-}  // namespace
+} // namespace
 
 void RegisterProgramTemplates(HINSTANCE hInstance)
 {
     RegisterMainMenu(hInstance);
     RegisterGenStripDialog(hInstance);
+    RegisterFileDialogs(hInstance);
+    RegisterDimensionDialog(hInstance);
+    RegisterViewDialogs(hInstance);
 }
 
 bool LoadControlLibraries(ControlLibraries& libraries)
@@ -45,8 +51,8 @@ void FreeControlLibraries(ControlLibraries& libraries)
 
 HWND CreateMainWindow(HINSTANCE hInstance, int nCmdShow)
 {
-    const HWND hWnd = CreateWindow(gszAppName, kMainWindowCaption, WS_OVERLAPPEDWINDOW, kMainX, kMainY, kMainWidth,
-                                   kMainHeight, HWND{}, HMENU{}, hInstance, nullptr);
+    const HWND hWnd = CreateWindow(gszAppName, kMainWindowCaption, WS_OVERLAPPEDWINDOW, kMainX, kMainY,
+                                   kMainWidth, kMainHeight, HWND{}, HMENU{}, hInstance, nullptr);
     // A creation that stopped has destroyed the window and posted the quit message.
     if (hWnd) {
         ShowWindow(hWnd, nCmdShow);

@@ -28,11 +28,14 @@ std::string findPage(const std::string& name)
     return info.szPathName;
 }
 
-}  // namespace
+} // namespace
 
-HelpViewer setHelpViewer(HelpViewer viewer) { return std::exchange(installedViewer(), std::move(viewer)); }
+HelpViewer setHelpViewer(HelpViewer viewer)
+{
+    return std::exchange(installedViewer(), std::move(viewer));
+}
 
-}  // namespace platform
+} // namespace platform
 
 BOOL WinHelp(HWND owner, LPCSTR helpFile, UINT command, DWORD data)
 {

@@ -34,7 +34,7 @@ HelpViewer setHelpViewer(HelpViewer viewer);
 // The name of the page on using help, looked for beside the help file.
 inline constexpr const char* kUsingHelpPage = "using_help.html";
 
-}  // namespace platform
+} // namespace platform
 
 // Opens the help file at its index (HELP_INDEX), the page on using help (HELP_HELPONHELP), or
 // closes the help window (HELP_QUIT). FALSE when the page does not exist, no viewer is installed

@@ -7,4 +7,4 @@ namespace platform::qt {
 // page, follows its links and stays open beside the program until HELP_QUIT or its close box.
 void installHelpWindow();
 
-}  // namespace platform::qt
+} // namespace platform::qt

@@ -1,6 +1,5 @@
-#include "help_window.h"
-
 #include "core/help.h"
+#include "help_window.h"
 
 #include <QPointer>
 #include <QTextBrowser>
@@ -41,8 +40,11 @@ BOOL showHelp(const HelpRequest& request)
     return TRUE;
 }
 
-}  // namespace
+} // namespace
 
-void installHelpWindow() { setHelpViewer(showHelp); }
+void installHelpWindow()
+{
+    setHelpViewer(showHelp);
+}
 
-}  // namespace platform::qt
+} // namespace platform::qt
