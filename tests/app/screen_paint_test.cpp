@@ -136,6 +136,68 @@ TEST_F(ScreenPaintTest, InvalidatedAreaIsPaintedThroughTheMessageLoop)
     expectBitmapThenWhite(snapshot(), 120, 90, 0, 0);
 }
 
+// The selected area is drawn over every repaint by the area selection's own drawing.
+struct AreaDrawing {
+    static inline int calls = 0;
+    static inline int result = 1;
+    static int draw(HWND hWnd, DRAW_STATE& DrawState, int bIsMove)
+    {
+        ++calls;
+        EXPECT_EQ(bIsMove, 0);
+        const COPY_PASTE& area = DrawState.CopyPaste;
+        const HDC dc = GetDC(hWnd);
+        PatBlt(dc, area.nAreaX, area.nAreaY, area.nAreaWidth, area.nAreaHeight, BLACKNESS);
+        ReleaseDC(hWnd, dc);
+        return result;
+    }
+};
+
+class ScreenAreaPaintTest : public ScreenWindowTest {
+  protected:
+    ScreenAreaPaintTest()
+    {
+        AreaDrawing::calls = 0;
+        AreaDrawing::result = 1;
+        previous_ = SetScreenCallbacks(ScreenCallbacks{&AreaDrawing::draw, nullptr});
+        showBitmap(200, 200);
+        COPY_PASTE& area = state_.CopyPaste;
+        area.nAreaX = 10;
+        area.nAreaY = 20;
+        area.nAreaWidth = 30;
+        area.nAreaHeight = 40;
+    }
+    ~ScreenAreaPaintTest() override { SetScreenCallbacks(previous_); }
+    ScreenCallbacks previous_;
+};
+
+TEST_F(ScreenAreaPaintTest, SelectedAreaIsDrawnOverTheRepaint)
+{
+    state_.CopyPaste.bAreaSelected = 1;
+    SendMessage(screen_, kScreenRepaint, screenRepaintSize(100, 100), MAKELPARAM(0, 0));
+    EXPECT_EQ(AreaDrawing::calls, 1);
+    const platform::Surface pixels = snapshot();
+    EXPECT_EQ(pixels.at(10, 20), 0u) << "the area over the view";
+    EXPECT_EQ(pixels.at(9, 20), bitmapPixel(9, 20));
+}
+
+TEST_F(ScreenAreaPaintTest, WithoutASelectionNothingIsDrawnOverTheView)
+{
+    SendMessage(screen_, kScreenRepaint, 0, 0);
+    EXPECT_EQ(AreaDrawing::calls, 0);
+    EXPECT_EQ(snapshot().at(10, 20), bitmapPixel(10, 20));
+}
+
+TEST_F(ScreenAreaPaintTest, AreaThatCannotBeDrawnIsAPaintFailure)
+{
+    state_.CopyPaste.bAreaSelected = 1;
+    AreaDrawing::result = 0;
+    driver_.setDefaultMessageBoxAnswer(IDOK);
+    SendMessage(screen_, kScreenRepaint, 0, 0);
+    EXPECT_FALSE(IsWindow(screen_));
+    ASSERT_EQ(driver_.messageBoxes().size(), 1u);
+    EXPECT_EQ(driver_.messageBoxes()[0].text, "Problem Painting Screen");
+}
+
 TEST_F(ScreenPaintTest, AttributesThatCannotBeLockedEndTheScreenWindowWithAReport)
 {
     showBitmap(100, 100);

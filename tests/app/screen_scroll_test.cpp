@@ -217,6 +217,53 @@ TEST_F(ScreenScrollTest, RangesAgreeWithTheClientAroundEveryBarThreshold)
     }
 }
 
+// While a text entry is open, every scroll moves the caret with the view.
+struct CaretMoves {
+    static inline int calls = 0;
+    static inline int result = 1;
+    static inline int originWhenCalled = -1;
+    static int update(HWND hWnd, DRAW_STATE&)
+    {
+        ++calls;
+        originWhenCalled = static_cast<std::int16_t>(GetWindowWord(hWnd, kScreenWordHScrollPos));
+        return result;
+    }
+};
+
+class ScreenCaretScrollTest : public ScreenWindowTest {
+  protected:
+    ScreenCaretScrollTest()
+    {
+        CaretMoves::calls = 0;
+        CaretMoves::result = 1;
+        previous_ = SetScreenCallbacks(ScreenCallbacks{nullptr, &CaretMoves::update});
+        showBitmap(560, 400);
+    }
+    ~ScreenCaretScrollTest() override { SetScreenCallbacks(previous_); }
+    ScreenCallbacks previous_;
+};
+
+TEST_F(ScreenCaretScrollTest, CaretFollowsOnlyAnOpenTextEntryAndOnlyWhenTheViewMoved)
+{
+    scroll(WM_HSCROLL, SB_LINERIGHT);
+    EXPECT_EQ(CaretMoves::calls, 0);
+    state_.bTextOn = 1;
+    scroll(WM_HSCROLL, SB_LINERIGHT);
+    EXPECT_EQ(CaretMoves::calls, 1);
+    EXPECT_EQ(CaretMoves::originWhenCalled, 18);
+    scroll(WM_HSCROLL, SB_THUMBTRACK, 100);
+    scroll(WM_VSCROLL, SB_LINEUP); // already at the top
+    EXPECT_EQ(CaretMoves::calls, 1);
+}
+
+TEST_F(ScreenCaretScrollTest, CaretThatCannotMoveEndsTheScreenWindow)
+{
+    state_.bTextOn = 1;
+    CaretMoves::result = 0;
+    scroll(WM_VSCROLL, SB_LINEDOWN);
+    EXPECT_FALSE(IsWindow(screen_));
+}
+
 // Zoomed, the ranges count matrix cells: the matrix size less the whole cells the client shows.
 class ScreenZoomScrollTest : public ScreenWindowTest {
   protected:
