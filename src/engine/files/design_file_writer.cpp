@@ -37,7 +37,9 @@ bool readerAccepts(const DATA_MATRIX& matrix)
            matrix.uHeight <= kLargestSide;
 }
 
-int writeFile(HWND hWnd, const std::string& bytes, LPCSTR lpzFileName)
+}  // namespace
+
+int WriteWholeFile(HWND hWnd, const std::string& bytes, LPCSTR lpzFileName)
 {
     const std::string name = lpzFileName;
     const std::string partial = name + ".part";
@@ -56,8 +58,6 @@ int writeFile(HWND hWnd, const std::string& bytes, LPCSTR lpzFileName)
     }
     return 1;
 }
-
-}  // namespace
 
 std::string DesignFileBytes(const DRAW_STATE& DrawState)
 {
@@ -94,7 +94,7 @@ int SaveDesignFile(HWND hWnd, const DRAW_STATE& DrawState, LPCSTR lpzFileName)
                    MB_OK | MB_ICONSTOP);
         return 0;
     }
-    return writeFile(hWnd, DesignFileBytes(DrawState), lpzFileName);
+    return WriteWholeFile(hWnd, DesignFileBytes(DrawState), lpzFileName);
 }
 
 int SaveObjectFile(HWND hWnd, const DATA_MATRIX& matrix, BOOL bStripObject, LPCSTR lpzFileName)
@@ -103,5 +103,5 @@ int SaveObjectFile(HWND hWnd, const DATA_MATRIX& matrix, BOOL bStripObject, LPCS
         MessageBox(hWnd, "Can't save an object whose size is out of range", "Program Error", MB_OK | MB_ICONSTOP);
         return 0;
     }
-    return writeFile(hWnd, ObjectFileBytes(matrix, bStripObject), lpzFileName);
+    return WriteWholeFile(hWnd, ObjectFileBytes(matrix, bStripObject), lpzFileName);
 }

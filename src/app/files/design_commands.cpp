@@ -1,0 +1,121 @@
+#include "design_commands.h"
+
+#include "app/files/design_files.h"
+#include "app/files/resize_dialog.h"
+#include "app/render/views.h"
+#include "app/shell/command_steps.h"
+#include "app/view/zoom.h"
+
+#include <cstring>
+
+namespace {
+
+using namespace command_steps;
+
+int askToSave(CommandContext& context)
+{
+    return AskToSaveChanges(context.hWnd, context.DrawState, context.program.lpzFileName,
+                            context.program.ghInstance);
+}
+
+// A design replaced as a whole is shown afresh; nothing of it can be undone.
+CommandResult showNewDesign(CommandContext& context)
+{
+    DRAW_STATE& state = context.DrawState;
+    if (state.hScreen) {
+        SetWindowText(state.hScreen, context.program.lpzFileName);
+    }
+    state.bModified = 0;
+    KeepZoomOriginInside(state);
+    if (!DrawUpdate(context.hWnd, state)) {
+        return CommandResult::Fatal;
+    }
+    fullBackup(context);
+    greyUndo(context);
+    return CommandResult::Done;
+}
+
+CommandResult withToolReset(CommandContext& context, CommandResult result)
+{
+    if (result == CommandResult::Done) {
+        toolReset(context);
+    }
+    return result;
+}
+
+} // namespace
+
+CommandResult NewFileCommand(CommandContext& context)
+{
+    const int goOn = askToSave(context);
+    if (goOn < 0) {
+        return CommandResult::Fatal;
+    }
+    if (goOn == 0) {
+        return withToolReset(context, CommandResult::Done);
+    }
+    const int chosen = GetDimensions(context.hWnd, context.DrawState, context.program.ghInstance);
+    if (chosen < 0) {
+        return CommandResult::Fatal;
+    }
+    if (chosen == 0) {
+        return withToolReset(context, CommandResult::Done);
+    }
+    context.DrawState.RelivoData->fill(0);
+    std::strcpy(context.program.lpzFileName, "noname.dat");
+    return withToolReset(context, showNewDesign(context));
+}
+
+CommandResult OpenFileCommand(CommandContext& context)
+{
+    const int goOn = askToSave(context);
+    if (goOn < 0) {
+        return CommandResult::Fatal;
+    }
+    if (goOn == 0) {
+        return withToolReset(context, CommandResult::Done);
+    }
+    const int loaded =
+        LoadFile(context.hWnd, context.DrawState, context.program.lpzFileName, context.program.ghInstance, 0);
+    if (loaded < 0) {
+        return CommandResult::Fatal;
+    }
+    return withToolReset(context, loaded == 1 ? showNewDesign(context) : CommandResult::Done);
+}
+
+CommandResult SaveCommand(CommandContext& context)
+{
+    const int saved =
+        SaveDesign(context.hWnd, context.DrawState, context.program.lpzFileName, context.program.ghInstance);
+    return saved < 0 ? CommandResult::Fatal : CommandResult::Done;
+}
+
+CommandResult SaveAsCommand(CommandContext& context)
+{
+    const int saved = SaveDesignAs(context.hWnd, context.DrawState, context.program.lpzFileName,
+                                   context.program.ghInstance);
+    return saved < 0 ? CommandResult::Fatal : CommandResult::Done;
+}
+
+CommandResult ResizeCommand(CommandContext& context)
+{
+    const int chosen = GetDimensions(context.hWnd, context.DrawState, context.program.ghInstance);
+    if (chosen < 0) {
+        return CommandResult::Fatal;
+    }
+    hourglass(context);
+    if (chosen == 1) {
+        if (!DrawUpdate(context.hWnd, context.DrawState)) {
+            return CommandResult::Fatal;
+        }
+        fullBackup(context);
+        greyUndo(context);
+    }
+    toolReset(context);
+    return CommandResult::Done;
+}
+
+int AskToSaveBeforeClosing(HWND hWnd, ProgramState& program)
+{
+    return AskToSaveChanges(hWnd, program.DrawState, program.lpzFileName, program.ghInstance);
+}

@@ -1,0 +1,235 @@
+// GetDimensions, GetNewDimensions and the dimension dialog's procedure and layout.
+#include "resize_dialog.h"
+
+#include "app/render/spin_attributes.h"
+#include "app/screen/screen_window.h"
+#include "spin/spin.h"
+
+#include <algorithm>
+
+namespace {
+
+using namespace dimension_dialog;
+
+void reportError(HWND hWnd, LPCSTR text, LPCSTR caption)
+{
+    MessageBox(hWnd, text, caption, MB_OK | MB_ICONSTOP);
+}
+
+const platform::DialogItemTemplate kItems[] = {
+    {SPIN_CLASS_NAME, "", kWidthSpin, WS_TABSTOP, 10, 10, 64, 16},
+    {SPIN_CLASS_NAME, "", kHeightSpin, WS_TABSTOP, 10, 32, 64, 16},
+    {"BUTTON", "&OK", kOk, BS_DEFPUSHBUTTON | WS_TABSTOP, 88, 10, 50, 14},
+    {"BUTTON", "&Cancel", kCancel, BS_PUSHBUTTON | WS_TABSTOP, 88, 32, 50, 14},
+};
+const platform::DialogTemplate kTemplate{DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU,
+                                         40,
+                                         40,
+                                         148,
+                                         58,
+                                         "Dimension Selection Window",
+                                         kItems};
+
+// The open dialog's state; only one dimension dialog is ever open.
+struct OpenDimensionDialog {
+    HGLOBAL hGetDimMem;
+    HGLOBAL hSpinWidth;
+    HGLOBAL hSpinHeight;
+    UINT uWidth = 0;
+    UINT uHeight = 0;
+};
+OpenDimensionDialog gDialog;
+
+void freeSpinBlocks()
+{
+    for (HGLOBAL* block : {&gDialog.hSpinWidth, &gDialog.hSpinHeight}) {
+        if (*block) {
+            GlobalFree(*block);
+            *block = HGLOBAL{};
+        }
+    }
+}
+
+bool setUpSpin(HWND hDlg, WORD id, HGLOBAL block, LPCSTR name, UINT value)
+{
+    if (!SetSpinAttr2(hDlg, block, name, static_cast<std::int16_t>(value), kSmallestSide, kLargestSide, kStep,
+                      0)) {
+        return false;
+    }
+    // A size outside the spin's limits comes back as the nearest limit, which becomes the value
+    // shown: what the user sees is what OK applies.
+    SendDlgItemMessage(hDlg, id, SPIN_SETATTR, static_cast<WPARAM>(block), 0);
+    return true;
+}
+
+bool initialise(HWND hDlg, HGLOBAL hMem)
+{
+    gDialog = OpenDimensionDialog{};
+    gDialog.hGetDimMem = hMem;
+    gDialog.hSpinWidth = GlobalAlloc(GMEM_MOVEABLE, sizeof(SPIN_ATTR));
+    gDialog.hSpinHeight = GlobalAlloc(GMEM_MOVEABLE, sizeof(SPIN_ATTR));
+    if (!gDialog.hSpinWidth || !gDialog.hSpinHeight) {
+        reportError(hDlg, "Can't allocate memory for spin attributes", "Memory Error");
+        return false;
+    }
+    const GETDIMATTR* attributes = LockGetDimAttr(hDlg, hMem);
+    if (!attributes) {
+        return false;
+    }
+    gDialog.uWidth = attributes->uWidth;
+    gDialog.uHeight = attributes->uHeight;
+    GlobalUnlock(hMem);
+    return setUpSpin(hDlg, kWidthSpin, gDialog.hSpinWidth, "WIDTH", gDialog.uWidth) &&
+           setUpSpin(hDlg, kHeightSpin, gDialog.hSpinHeight, "HEIGHT", gDialog.uHeight);
+}
+
+void end(HWND hDlg, bool confirmed)
+{
+    GETDIMATTR* attributes = LockGetDimAttr(hDlg, gDialog.hGetDimMem);
+    if (!attributes) {
+        EndDialog(hDlg, 0);
+        return;
+    }
+    if (confirmed) {
+        attributes->uWidth = gDialog.uWidth;
+        attributes->uHeight = gDialog.uHeight;
+    } else {
+        attributes->bCancel = 1;
+    }
+    GlobalUnlock(gDialog.hGetDimMem);
+    EndDialog(hDlg, confirmed ? 1 : 0);
+}
+
+BOOL onCommand(HWND hDlg, WPARAM wParam, LPARAM lParam)
+{
+    // The cancel key and the close box arrive as command 2, the height spin's id, without the
+    // spin's report in the high word.
+    const bool spinReport = HIWORD(static_cast<DWORD>(lParam)) == SPIN_CHANGED;
+    switch (wParam) {
+    case kWidthSpin:
+        if (spinReport) {
+            gDialog.uWidth = static_cast<UINT>(spinValue(lParam));
+        }
+        return TRUE;
+    case kHeightSpin:
+        if (spinReport) {
+            gDialog.uHeight = static_cast<UINT>(spinValue(lParam));
+        } else {
+            end(hDlg, false);
+        }
+        return TRUE;
+    case kCancel:
+        end(hDlg, false);
+        return TRUE;
+    case kOk:
+        end(hDlg, true);
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+} // namespace
+
+void RegisterDimensionDialog(HINSTANCE hInstance)
+{
+    platform::registerDialogTemplate(hInstance, "GETDIMENSIONS", kTemplate);
+}
+
+GETDIMATTR* LockGetDimAttr(HWND hWnd, HGLOBAL hMem)
+{
+    if (!hMem) {
+        reportError(hWnd, "Invalid get dimension attribute handle during Lock.", "Program Error");
+        return nullptr;
+    }
+    auto* attributes =
+        GlobalSize(hMem) >= sizeof(GETDIMATTR) ? static_cast<GETDIMATTR*>(GlobalLock(hMem)) : nullptr;
+    if (!attributes) {
+        reportError(hWnd, "Can't lock get dimension memory.", "Memory Error");
+        return nullptr;
+    }
+    return attributes;
+}
+
+BOOL GETDIMDLGFN(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_INITDIALOG:
+        if (!initialise(hDlg, HGLOBAL(static_cast<WORD>(lParam)))) {
+            EndDialog(hDlg, 0);
+        }
+        return TRUE;
+    case WM_COMMAND:
+        return onCommand(hDlg, wParam, lParam);
+    case WM_DESTROY:
+        freeSpinBlocks();
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+int GetNewDimensions(HWND hWnd, UINT& uWidth, UINT& uHeight, HINSTANCE hInstance)
+{
+    const HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(GETDIMATTR));
+    if (!block) {
+        reportError(hWnd, "Can't allocate memory for get dim. attributes", "Memory Error");
+        return -1;
+    }
+    GETDIMATTR* attributes = LockGetDimAttr(hWnd, block);
+    if (!attributes) {
+        GlobalFree(block);
+        return 0;
+    }
+    attributes->uWidth = uWidth;
+    attributes->uHeight = uHeight;
+    attributes->bCancel = 0;
+    GlobalUnlock(block);
+
+    const int ended = DialogBoxParam(hInstance, "GETDIMENSIONS", hWnd, GETDIMDLGFN,
+                                     static_cast<LPARAM>(static_cast<WORD>(block)));
+    if (ended == -1) {
+        reportError(hWnd, "Can't open the Dimension Selection dialog.", "Program Error");
+    }
+    attributes = LockGetDimAttr(hWnd, block);
+    if (!attributes) {
+        GlobalFree(block);
+        return 0;
+    }
+    // Only OK, which stores the size before it ends the dialog, confirms a size.
+    int result = 0;
+    if (ended == 1 && !attributes->bCancel) {
+        uWidth = attributes->uWidth;
+        uHeight = attributes->uHeight;
+        result = 1;
+    }
+    GlobalUnlock(block);
+    GlobalFree(block);
+    return result;
+}
+
+int GetDimensions(HWND hWnd, DRAW_STATE& DrawState, HINSTANCE hInstance)
+{
+    DATA_MATRIX& design = *DrawState.RelivoData;
+    UINT width = design.uWidth;
+    UINT height = design.uHeight;
+    const int chosen = GetNewDimensions(hWnd, width, height, hInstance);
+    if (chosen != 1) {
+        return chosen;
+    }
+    if (width == design.uWidth && height == design.uHeight) {
+        return 1;
+    }
+    SetScreenCursorCode(DrawState.hScreen, kCursorHourglass);
+    if (!design.ResizeMatrix(hWnd, width, height)) {
+        return -1;
+    }
+    // The undo copy holds either matrix, so it is as large as both in each direction.
+    const DATA_MATRIX& strip = *DrawState.RandomDots;
+    if (!DrawState.UndoData->ResizeMatrix(hWnd, std::max(width, strip.uWidth),
+                                          std::max(height, strip.uHeight))) {
+        return -1;
+    }
+    DrawState.bModified = 1;
+    return 1;
+}

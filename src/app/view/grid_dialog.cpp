@@ -1,0 +1,108 @@
+// ShowGrid and the grid dialog's procedure.
+#include "grid_dialog.h"
+
+#include "app/render/spin_attributes.h"
+#include "spin/spin.h"
+
+namespace {
+
+using namespace grid_dialog;
+
+constexpr std::int16_t kSmallestDistance = 5;
+constexpr std::int16_t kLargestDistance = 200;
+constexpr std::int16_t kDistanceStep = 5;
+
+// The open dialog's state; only one grid dialog is ever open.
+struct OpenGridDialog {
+    DRAW_STATE* state = nullptr;
+    HGLOBAL hSpinDistance;
+    std::int16_t nDistance = 0;
+};
+OpenGridDialog gDialog;
+
+bool initialise(HWND hDlg, DRAW_STATE* state)
+{
+    gDialog = OpenGridDialog{};
+    gDialog.hSpinDistance = GlobalAlloc(GMEM_MOVEABLE, sizeof(SPIN_ATTR));
+    if (!gDialog.hSpinDistance) {
+        MessageBox(hDlg, "Can't allocate memory for spin attributes", "Memory Error", MB_OK | MB_ICONSTOP);
+        return false;
+    }
+    if (!state) {
+        MessageBox(hDlg, "Invalid design state for the grid dialog.", "Program Error", MB_OK | MB_ICONSTOP);
+        return false;
+    }
+    gDialog.state = state;
+    gDialog.nDistance = state->nGridDistance;
+    if (!SetSpinAttr2(hDlg, gDialog.hSpinDistance, "DIST", gDialog.nDistance, kSmallestDistance,
+                      kLargestDistance, kDistanceStep, 0)) {
+        return false;
+    }
+    // A distance outside the limits comes back as the nearest limit: Show and Hide apply what
+    // the spin shows.
+    SendDlgItemMessage(hDlg, kDistanceSpin, SPIN_SETATTR, static_cast<WPARAM>(gDialog.hSpinDistance), 0);
+    return true;
+}
+
+void apply(HWND hDlg, BOOL bGridOn)
+{
+    gDialog.state->nGridDistance = gDialog.nDistance;
+    gDialog.state->bGridOn = bGridOn;
+    EndDialog(hDlg, 1);
+}
+
+BOOL onCommand(HWND hDlg, WPARAM wParam, LPARAM lParam)
+{
+    switch (wParam) {
+    case kDistanceSpin:
+        if (HIWORD(static_cast<DWORD>(lParam)) == SPIN_CHANGED) {
+            gDialog.nDistance = spinValue(lParam);
+        }
+        return TRUE;
+    case kShow:
+        apply(hDlg, 1);
+        return TRUE;
+    case kHide:
+        apply(hDlg, 0);
+        return TRUE;
+    case kCancel:
+        EndDialog(hDlg, 0);
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+} // namespace
+
+BOOL SHOWGRIDDLGFN(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_INITDIALOG:
+        if (!initialise(hDlg, platform::paramPointer<DRAW_STATE>(lParam))) {
+            EndDialog(hDlg, 0);
+        }
+        return TRUE;
+    case WM_COMMAND:
+        return onCommand(hDlg, wParam, lParam);
+    case WM_DESTROY:
+        if (gDialog.hSpinDistance) {
+            GlobalFree(gDialog.hSpinDistance);
+        }
+        gDialog = OpenGridDialog{};
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+int ShowGrid(HWND hWnd, DRAW_STATE& DrawState, HINSTANCE hInstance)
+{
+    const BOOL wasOn = DrawState.bGridOn;
+    const std::int16_t wasDistance = DrawState.nGridDistance;
+    if (DialogBoxParam(hInstance, "SHOWGRID", hWnd, SHOWGRIDDLGFN, platform::pointerParam(&DrawState)) ==
+        -1) {
+        MessageBox(hWnd, "Can't open the Grid Display dialog.", "Program Error", MB_OK | MB_ICONSTOP);
+    }
+    return DrawState.bGridOn != wasOn || DrawState.nGridDistance != wasDistance ? 1 : 0;
+}
