@@ -1,10 +1,11 @@
 // The Strip Generation dialog driven as a user drives it: spins set, buttons pressed, the
 // dialog-cancel key, through the driver's dialog hook.
-#include "render_bench.h"
+#include "app_fixture.h"
+#include "render_pictures.h"
 
 #include "app/render/strip_dialog.h"
-#include "app/render/view_menu.h"
-#include "engine/render/palette.h"
+#include "app/render/views.h"
+#include "app/shell/main_menu.h"
 #include "engine/render/random_dots.h"
 #include "spin/spin.h"
 
@@ -57,25 +58,32 @@ void setSpins(HWND dialog, const StripSettings& values)
     }
 }
 
-class StripDialog : public ::testing::Test {
+class StripDialog : public app_test::AppFixture {
 protected:
-    RenderBench bench;
-    DRAW_STATE& state = bench.state;
+    DRAW_STATE& state = drawState();
+    DATA_MATRIX& strip = program().RandomDots;
 
-    void SetUp() override { ASSERT_EQ(DrawTwoDim(bench.mainWindow, state), 1); }
+    void SetUp() override
+    {
+        // A fixed calendar time seeds the random dots the same way in the test and the program.
+        setCalendarClock([] { return 4321u; });
+        ASSERT_NO_FATAL_FAILURE(startProgram());
+    }
+    void TearDown() override { setCalendarClock({}); }
 
-    // Runs the dialog with `user` acting on it once it is open; the dialog must have ended when
-    // GenerateStrip returns.
+    // Chooses "&Generate Strip..." with `user` acting on the dialog once it is open; the dialog
+    // must have ended when the command is done.
     void run(std::function<void(HWND)> user)
     {
         HWND shown;
-        bench.driver.onDialog("GENSTRIP", [&](HWND dialog) {
+        driver.onDialog("GENSTRIP", [&](HWND dialog) {
             shown = dialog;
             user(dialog);
         });
-        ASSERT_EQ(GenerateStrip(bench.mainWindow, state, state.hInstance), 1);
+        choose(command::kGenerateStrip);
         ASSERT_TRUE(shown) << "the dialog did not open";
         EXPECT_FALSE(IsWindow(shown));
+        EXPECT_TRUE(programRunning()) << boxesShown();
     }
 };
 
@@ -85,8 +93,8 @@ TEST_F(StripDialog, OpensOverTheStripViewWithItsCaption)
     run([&](HWND dialog) {
         caption.resize(static_cast<std::size_t>(GetWindowText(dialog, caption.data(), 64)));
         EXPECT_EQ(state.Display, STRIP_BM) << "the strip is shown before the dialog opens";
-        EXPECT_TRUE(isGrey(state.hMenu, view_menu::kThreeDStrip));
-        bench.driver.clickButton(dialog, genstrip::kOk);
+        EXPECT_TRUE(menuGrey(command::kThreeDStrip));
+        driver.clickButton(dialog, genstrip::kOk);
     });
     EXPECT_EQ(caption, "Strip Generation Window");
 }
@@ -96,16 +104,16 @@ TEST_F(StripDialog, GenerateAppliesEveryValueAndMakesANewStrip)
     const StripSettings chosen{4, 5, 100, 450, 9, 2, 3};
     run([&](HWND dialog) {
         setSpins(dialog, chosen);
-        bench.driver.clickButton(dialog, genstrip::kGenerate);
-        bench.driver.clickButton(dialog, genstrip::kOk);  // the dialog stays open after Generate
+        driver.clickButton(dialog, genstrip::kGenerate);
+        driver.clickButton(dialog, genstrip::kOk);  // the dialog stays open after Generate
     });
 
     expectSettings(state, chosen);
     EXPECT_EQ(state.bModified, 1);
     // The undo copy must hold either matrix: it grows to the strip's height.
-    EXPECT_EQ(bench.undoData.uWidth, 560u);
-    EXPECT_EQ(bench.undoData.uHeight, 450u);
-    EXPECT_EQ(bench.relivoData.uHeight, 400u);
+    EXPECT_EQ(program().UndoData.uWidth, 560u);
+    EXPECT_EQ(program().UndoData.uHeight, 450u);
+    EXPECT_EQ(program().RelivoData.uHeight, 400u);
 
     // The same settings and random seed give the same strip straight from the engine.
     DATA_MATRIX expectedDots;
@@ -119,36 +127,36 @@ TEST_F(StripDialog, GenerateAppliesEveryValueAndMakesANewStrip)
     expected.nDotDispersion = chosen.vary;
     expected.nDotShift = chosen.shift;
     ASSERT_EQ(FillRandomDots(HWND{}, expected), 1);
-    EXPECT_EQ(cellsOf(bench.randomDots), cellsOf(expectedDots));
+    EXPECT_EQ(cellsOf(strip), cellsOf(expectedDots));
 
     // The screen shows the new strip.
-    const platform::Surface shown = bench.shownBitmap();
+    const platform::Surface shown = bitmapPixels(state.hBitmap);
     ASSERT_EQ(shown.width, 100);
     ASSERT_EQ(shown.height, 450);
-    EXPECT_EQ(shown.at(3, 5), paletteColour(bench.randomDots.X[3].Y[5]));
+    EXPECT_EQ(shown.at(3, 5), paletteColour(strip.X[3].Y[5]));
 }
 
 TEST_F(StripDialog, GenerateWithTheSameSizeResizesNothing)
 {
-    const BYTE* stripCells = bench.randomDots.cells();
-    const BYTE* undoCells = bench.undoData.cells();
+    const BYTE* stripCells = strip.cells();
+    const BYTE* undoCells = program().UndoData.cells();
     run([&](HWND dialog) {
-        bench.driver.clickButton(dialog, genstrip::kGenerate);
-        bench.driver.clickButton(dialog, genstrip::kOk);
+        driver.clickButton(dialog, genstrip::kGenerate);
+        driver.clickButton(dialog, genstrip::kOk);
     });
-    EXPECT_EQ(bench.randomDots.cells(), stripCells);
-    EXPECT_EQ(bench.undoData.cells(), undoCells);
+    EXPECT_EQ(strip.cells(), stripCells);
+    EXPECT_EQ(program().UndoData.cells(), undoCells);
     EXPECT_EQ(state.bModified, 1);
 }
 
 TEST_F(StripDialog, ResizeKeepsTheDotsAndOnlyChangesHowTheyAreShown)
 {
-    const std::vector<BYTE> before = cellsOf(bench.randomDots);
+    const std::vector<BYTE> before = cellsOf(strip);
     const StripSettings chosen{8, 3, 60, 500, 1, 1, 5};
     run([&](HWND dialog) {
         setSpins(dialog, chosen);
-        bench.driver.clickButton(dialog, genstrip::kResize);
-        bench.driver.clickButton(dialog, genstrip::kOk);
+        driver.clickButton(dialog, genstrip::kResize);
+        driver.clickButton(dialog, genstrip::kOk);
     });
 
     expectSettings(state, chosen);
@@ -157,7 +165,7 @@ TEST_F(StripDialog, ResizeKeepsTheDotsAndOnlyChangesHowTheyAreShown)
     bool newCellsEmpty = true;
     for (UINT x = 0; x < 60; ++x) {
         for (UINT y = 0; y < 500; ++y) {
-            const BYTE cell = bench.randomDots.X[x].Y[y];
+            const BYTE cell = strip.X[x].Y[y];
             if (y < 400) {
                 overlapKept = overlapKept && cell == before[static_cast<std::size_t>(x) * 400 + y];
             } else {
@@ -168,33 +176,33 @@ TEST_F(StripDialog, ResizeKeepsTheDotsAndOnlyChangesHowTheyAreShown)
     EXPECT_TRUE(overlapKept) << "the dots the old strip had are kept";
     EXPECT_TRUE(newCellsEmpty) << "the new rows are 0";
     // Shown with the new colour count: cell 13 with 8 colours is colour 5.
-    bench.randomDots.X[2].Y[3] = 13;
-    ASSERT_EQ(DrawRandom(bench.mainWindow, state), 1);
-    EXPECT_EQ(bench.shownBitmap().at(2, 3), paletteColour(5));
+    strip.X[2].Y[3] = 13;
+    ASSERT_EQ(DrawRandom(mainWindow(), state), 1);
+    EXPECT_EQ(bitmapPixels(state.hBitmap).at(2, 3), paletteColour(5));
 }
 
 TEST_F(StripDialog, ResizeWithNothingChangedKeepsTheStrip)
 {
     const StripSettings before = settingsOf(state);
-    const std::vector<BYTE> cells = cellsOf(bench.randomDots);
+    const std::vector<BYTE> cells = cellsOf(strip);
     run([&](HWND dialog) {
-        bench.driver.clickButton(dialog, genstrip::kResize);
-        bench.driver.clickButton(dialog, genstrip::kOk);
+        driver.clickButton(dialog, genstrip::kResize);
+        driver.clickButton(dialog, genstrip::kOk);
     });
     expectSettings(state, before);
-    EXPECT_EQ(cellsOf(bench.randomDots), cells);
+    EXPECT_EQ(cellsOf(strip), cells);
 }
 
 TEST_F(StripDialog, OkRightAfterSpinChangesLeavesTheStateUnchanged)
 {
     const StripSettings before = settingsOf(state);
-    const std::vector<BYTE> cells = cellsOf(bench.randomDots);
+    const std::vector<BYTE> cells = cellsOf(strip);
     run([&](HWND dialog) {
         setSpins(dialog, StripSettings{2, 9, 33, 44, 0, 9, 15});
-        bench.driver.clickButton(dialog, genstrip::kOk);
+        driver.clickButton(dialog, genstrip::kOk);
     });
     expectSettings(state, before);
-    EXPECT_EQ(cellsOf(bench.randomDots), cells);
+    EXPECT_EQ(cellsOf(strip), cells);
     EXPECT_EQ(state.bModified, 0);
 }
 
@@ -203,7 +211,7 @@ TEST_F(StripDialog, CancelKeyClosesTheDialogAndChangesNothing)
     const StripSettings before = settingsOf(state);
     run([&](HWND dialog) {
         setSpins(dialog, StripSettings{3, 50, 20, 30, 2, 2, 2});
-        bench.driver.key(VK_ESCAPE);
+        driver.key(VK_ESCAPE);
     });
     expectSettings(state, before);
     EXPECT_EQ(state.bModified, 0);
@@ -213,13 +221,13 @@ TEST_F(StripDialog, ValuesAppliedEarlierStayWhenLaterChangesAreDropped)
 {
     run([&](HWND dialog) {
         SendDlgItemMessage(dialog, genstrip::kStrips, SPIN_SETVALUE, 9, 0);
-        bench.driver.clickButton(dialog, genstrip::kResize);
-        bench.driver.clickButton(dialog, genstrip::kOk);
+        driver.clickButton(dialog, genstrip::kResize);
+        driver.clickButton(dialog, genstrip::kOk);
     });
     EXPECT_EQ(state.nNumStrips, 9);
     run([&](HWND dialog) {
         SendDlgItemMessage(dialog, genstrip::kStrips, SPIN_SETVALUE, 20, 0);
-        bench.driver.clickButton(dialog, genstrip::kOk);
+        driver.clickButton(dialog, genstrip::kOk);
     });
     EXPECT_EQ(state.nNumStrips, 9) << "the dialog reopens with the applied value and drops the unapplied one";
 }

@@ -1,19 +1,23 @@
-// The views as the screen window shows them: pixels against the engine's own pictures, the menu
-// each view leaves, the bitmap hand-over and the redraw of the current view.
-#include "render_bench.h"
+// The views as the program shows them: pixels of the screen window against the engine's own
+// pictures, the menu each view command leaves, the algorithm items, the bitmap hand-over and the
+// redraw of the current view.
+#include "app_fixture.h"
+#include "render_pictures.h"
 
-#include "app/render/view_menu.h"
-#include "engine/render/palette.h"
-#include "engine/render/random_dots.h"
-#include "engine/render/stereogram.h"
+#include "app/render/views.h"
+#include "app/screen/screen_window.h"
+#include "app/shell/main_menu.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace render_test {
 namespace {
+
+using namespace command;
 
 // A raised square with a slope beside it, so the stereogram has steps up, steps down and runs.
 void drawRelief(DATA_MATRIX& design)
@@ -30,71 +34,24 @@ void drawRelief(DATA_MATRIX& design)
     }
 }
 
-// The whole-design stereogram the engine makes for the state as it is.
-platform::Surface engineStereogram(const DRAW_STATE& state)
-{
-    BIT_MAP expected;
-    const DATA_MATRIX& design = *state.RelivoData;
-    expected.AllocBM(HWND{}, design.uWidth, design.uHeight, 4);
-    RECT whole;
-    whole.right = static_cast<std::int16_t>(design.uWidth - 1);
-    whole.bottom = static_cast<std::int16_t>(design.uHeight - 1);
-    EXPECT_EQ(MakeThreeDim(HWND{}, expected, state, whole, static_cast<std::int16_t>(design.uWidth / state.nNumStrips),
-                           1),
-              1);
-    return decodeDib(expected.lpBitdata, static_cast<int>(design.uWidth), static_cast<int>(design.uHeight));
-}
-
-// The first pixel where two pictures differ, or "" when they are the same.
-std::string firstDifference(const platform::Surface& shown, const platform::Surface& expected)
-{
-    if (shown.width != expected.width || shown.height != expected.height) {
-        return "size " + std::to_string(shown.width) + "x" + std::to_string(shown.height) + " instead of " +
-               std::to_string(expected.width) + "x" + std::to_string(expected.height);
-    }
-    for (int y = 0; y < shown.height; ++y) {
-        for (int x = 0; x < shown.width; ++x) {
-            if (shown.at(x, y) != expected.at(x, y)) {
-                return "pixel (" + std::to_string(x) + ", " + std::to_string(y) + ")";
-            }
-        }
-    }
-    return "";
-}
-
-// The top-left part of a picture that a client area of this size shows.
-platform::Surface visiblePart(const platform::Surface& picture, int width, int height)
-{
-    platform::Surface part(std::min(width, picture.width), std::min(height, picture.height));
-    for (int y = 0; y < part.height; ++y) {
-        for (int x = 0; x < part.width; ++x) {
-            part.at(x, y) = picture.at(x, y);
-        }
-    }
-    return part;
-}
-
-class RenderViews : public ::testing::Test {
+class RenderViews : public app_test::AppFixture {
 protected:
-    RenderBench bench;
-    DRAW_STATE& state = bench.state;
-    HMENU menu() const { return state.hMenu; }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(startProgram()); }
 
-    // The screen shows the bitmap from its top-left corner: the visible part must match it.
-    void expectScreenShows(const platform::Surface& picture)
+    DRAW_STATE& state() { return drawState(); }
+    HWND screen() { return drawState().hScreen; }
+    platform::Surface shownBitmap() { return bitmapPixels(drawState().hBitmap); }
+    platform::Surface screenPixels() { return driver.snapshot(screen()); }
+    SCREENATTR screenAttributes()
     {
-        const platform::Surface client = bench.screenPixels();
-        ASSERT_GT(client.width, 0);
-        EXPECT_EQ(firstDifference(visiblePart(client, picture.width, picture.height),
-                                  visiblePart(picture, client.width, client.height)),
-                  "");
+        const SCREENATTR copy = *static_cast<const SCREENATTR*>(GlobalLock(state().hScreenMem));
+        GlobalUnlock(state().hScreenMem);
+        return copy;
     }
 };
 
-TEST_F(RenderViews, EmptyDesignShowsBlackWithRedGridEveryFiftyCells)
+TEST_F(RenderViews, FirstViewIsBlackWithRedGridEveryFiftyCells)
 {
-    ASSERT_EQ(DrawTwoDim(bench.mainWindow, state), 1);
-
     platform::Surface expected(560, 400, kBlack);
     for (int y = 0; y < 400; ++y) {
         for (int x = 0; x < 560; ++x) {
@@ -103,33 +60,29 @@ TEST_F(RenderViews, EmptyDesignShowsBlackWithRedGridEveryFiftyCells)
             }
         }
     }
-    EXPECT_EQ(firstDifference(bench.shownBitmap(), expected), "");
-    expectScreenShows(expected);
-    EXPECT_EQ(state.Display, TWOD_BM);
-    EXPECT_EQ(state.DisplaySize, NORMAL);
-    EXPECT_FALSE(state.BitMap.bAllocated) << "the DIB is released once the device bitmap is made";
+    EXPECT_EQ(state().Display, TWOD_BM);
+    EXPECT_EQ(firstDifference(shownBitmap(), expected), "");
+    EXPECT_EQ(showsFromCorner(screenPixels(), expected), "");
+    EXPECT_FALSE(state().BitMap.bAllocated) << "the DIB is released once the device bitmap is made";
 }
 
 TEST_F(RenderViews, StereogramViewIsTheEnginesStereogramThroughThePalette)
 {
-    drawRelief(bench.relivoData);
-    for (ALGORITHM algorithm : {SMOOTH_BACK, NO_SHADOW}) {
-        state.Algorithm = algorithm;
-        ASSERT_EQ(DrawThreeDim(bench.mainWindow, state), 1);
-        const platform::Surface expected = engineStereogram(state);
-        EXPECT_EQ(firstDifference(bench.shownBitmap(), expected), "") << "algorithm " << algorithm;
-        expectScreenShows(expected);
-    }
-    EXPECT_EQ(state.Display, RELIVO_BM);
+    drawRelief(*state().RelivoData);
+    choose(kAsThreeDimensions);
+    ASSERT_EQ(state().Display, RELIVO_BM);
+    const platform::Surface expected = engineStereogram(state());
+    EXPECT_EQ(firstDifference(shownBitmap(), expected), "");
+    EXPECT_EQ(showsFromCorner(screenPixels(), expected), "");
 }
 
 TEST_F(RenderViews, StereogramRepeatsTheStripAcrossTheDesignWidth)
 {
-    // Ten strips over 560 columns: a strip of 56 pixels, stretched from the 80-cell strip.
-    state.nNumStrips = 10;
-    ASSERT_EQ(DrawThreeDim(bench.mainWindow, state), 1);
-    const platform::Surface shown = bench.shownBitmap();
-    EXPECT_EQ(firstDifference(shown, engineStereogram(state)), "");
+    // Ten strips over 560 columns: a strip of 56 pixels, squeezed from the 80-cell strip.
+    state().nNumStrips = 10;
+    choose(kAsThreeDimensions);
+    const platform::Surface shown = shownBitmap();
+    EXPECT_EQ(firstDifference(shown, engineStereogram(state())), "");
     for (int x = 0; x + 56 < 560; x += 13) {
         ASSERT_EQ(shown.at(x, 7), shown.at(x + 56, 7)) << "column " << x;
     }
@@ -137,63 +90,61 @@ TEST_F(RenderViews, StereogramRepeatsTheStripAcrossTheDesignWidth)
 
 TEST_F(RenderViews, StripViewShowsEachCellInItsColourWithTheGrid)
 {
+    const DATA_MATRIX& strip = *state().RandomDots;
+    // Sixteen colours at start-up; with two, 1 shows white and 0 black.
     for (std::int16_t colours : {std::int16_t{16}, std::int16_t{2}}) {
-        state.nNumColors = colours;
-        FillRandomDots(bench.mainWindow, state);
-        ASSERT_EQ(DrawRandom(bench.mainWindow, state), 1);
+        state().nNumColors = colours;
+        ASSERT_EQ(DrawRandom(mainWindow(), state()), 1);
         platform::Surface expected(80, 400);
         for (int y = 0; y < 400; ++y) {
             for (int x = 0; x < 80; ++x) {
                 const bool grid = (x + 1) % 50 == 0 || (y + 1) % 50 == 0;
-                expected.at(x, y) = grid ? kRed : paletteColour(stripPixel(bench.randomDots.X[x].Y[y], colours));
+                expected.at(x, y) = grid ? kRed : paletteColour(stripPixel(strip.X[x].Y[y], colours));
             }
         }
-        EXPECT_EQ(firstDifference(bench.shownBitmap(), expected), "") << colours << " colours";
-        expectScreenShows(expected);
+        EXPECT_EQ(firstDifference(shownBitmap(), expected), "") << colours << " colours";
+        EXPECT_EQ(showsFromCorner(screenPixels(), expected), "") << colours << " colours";
     }
-    // With two colours only black and white remain (and the red grid).
-    const platform::Surface shown = bench.shownBitmap();
+    const platform::Surface shown = shownBitmap();
     EXPECT_TRUE(std::all_of(shown.pixels.begin(), shown.pixels.end(), [](std::uint32_t pixel) {
-        return pixel == kBlack || pixel == 0xFFFFFF || pixel == kRed;
+        return pixel == kBlack || pixel == kWhite || pixel == kRed;
     }));
-    EXPECT_EQ(state.Display, STRIP_BM);
 }
 
 // ---- Menus ------------------------------------------------------------------------------------
 
 struct ViewCase {
-    const char* name;
-    int (*draw)(HWND, DRAW_STATE&);
-    std::vector<UINT> enabled;
-    std::vector<UINT> grey;
+    WORD command;
+    std::vector<WORD> enabled;
+    std::vector<WORD> grey;
 };
 
-TEST_F(RenderViews, EachViewEnablesAndGreysItsItems)
+TEST_F(RenderViews, EachViewCommandEnablesAndGreysItsItems)
 {
-    using namespace view_menu;
-    const ViewCase cases[] = {
-        {"depth view", DrawTwoDim,
-         {kResize, kThreeDStrip, kAsThreeDimensions, kZoomIn, kFullView, kDisplayFocus, kGrid, kPasteObject},
-         {kAsTwoDimensions, kZoomOut, kImportBitmap, kPaste}},
-        {"strip view", DrawRandom,
-         {kResize, kAsTwoDimensions, kAsThreeDimensions, kZoomIn, kFullView, kGrid, kPasteObject, kImportBitmap},
-         {kThreeDStrip, kZoomOut, kDisplayFocus, kPaste}},
-        {"stereogram view", DrawThreeDim,
-         {kResize, kThreeDStrip, kAsTwoDimensions, kFullView},
-         {kAsThreeDimensions, kZoomIn, kZoomOut, kDisplayFocus, kGrid, kPaste, kPasteObject, kImportBitmap}},
-    };
-    // Each view in turn from every other one, so no state is left over from the view before.
-    for (const ViewCase& before : cases) {
-        for (const ViewCase& view : cases) {
-            ASSERT_EQ(before.draw(bench.mainWindow, state), 1);
-            ASSERT_EQ(view.draw(bench.mainWindow, state), 1);
-            for (UINT id : view.enabled) {
-                EXPECT_FALSE(isGrey(menu(), id)) << view.name << " after " << before.name << ": item " << id;
-            }
-            for (UINT id : view.grey) {
-                EXPECT_TRUE(isGrey(menu(), id)) << view.name << " after " << before.name << ": item " << id;
-            }
+    const ViewCase depth{kAsTwoDimensions,
+                         {kResize, kThreeDStrip, kAsThreeDimensions, kZoomIn, kFullView, kSetDisplayFocus, kGrid,
+                          kPasteObject},
+                         {kAsTwoDimensions, kZoomOut, kImportBitmap, kPaste}};
+    const ViewCase strip{kThreeDStrip,
+                         {kResize, kAsTwoDimensions, kAsThreeDimensions, kZoomIn, kFullView, kGrid, kPasteObject,
+                          kImportBitmap},
+                         {kThreeDStrip, kZoomOut, kSetDisplayFocus, kPaste}};
+    const ViewCase stereogram{kAsThreeDimensions,
+                              {kResize, kThreeDStrip, kAsTwoDimensions, kFullView},
+                              {kAsThreeDimensions, kZoomIn, kZoomOut, kSetDisplayFocus, kGrid, kPaste, kPasteObject,
+                               kImportBitmap}};
+    // From the first (depth) view through every change from one view to another.
+    const ViewCase* sequence[] = {&strip, &stereogram, &depth, &stereogram, &strip, &depth};
+    const ViewCase* before = &depth;
+    for (const ViewCase* view : sequence) {
+        choose(view->command);
+        for (WORD id : view->enabled) {
+            EXPECT_FALSE(menuGrey(id)) << "item " << id << " after " << before->command << " then " << view->command;
         }
+        for (WORD id : view->grey) {
+            EXPECT_TRUE(menuGrey(id)) << "item " << id << " after " << before->command << " then " << view->command;
+        }
+        before = view;
     }
 }
 
@@ -209,14 +160,14 @@ TEST_F(RenderViews, PasteFollowsWhatWasCopiedAndWhere)
     // view takes either; the stereogram never.
     const PasteCase cases[] = {{0, 0, false, false}, {1, 0, true, true}, {1, 1, false, true}};
     for (const PasteCase& paste : cases) {
-        state.CopyPaste.bCopyArea = paste.copied;
-        state.CopyPaste.bStripCopy = paste.fromStrip;
-        ASSERT_EQ(DrawTwoDim(bench.mainWindow, state), 1);
-        EXPECT_EQ(!isGrey(menu(), view_menu::kPaste), paste.inDepthView) << paste.copied << paste.fromStrip;
-        ASSERT_EQ(DrawRandom(bench.mainWindow, state), 1);
-        EXPECT_EQ(!isGrey(menu(), view_menu::kPaste), paste.inStripView) << paste.copied << paste.fromStrip;
-        ASSERT_EQ(DrawThreeDim(bench.mainWindow, state), 1);
-        EXPECT_TRUE(isGrey(menu(), view_menu::kPaste));
+        state().CopyPaste.bCopyArea = paste.copied;
+        state().CopyPaste.bStripCopy = paste.fromStrip;
+        choose(kThreeDStrip);
+        EXPECT_EQ(!menuGrey(kPaste), paste.inStripView) << paste.copied << paste.fromStrip;
+        choose(kAsThreeDimensions);
+        EXPECT_TRUE(menuGrey(kPaste));
+        choose(kAsTwoDimensions);
+        EXPECT_EQ(!menuGrey(kPaste), paste.inDepthView) << paste.copied << paste.fromStrip;
     }
 }
 
@@ -224,96 +175,99 @@ TEST_F(RenderViews, PasteFollowsWhatWasCopiedAndWhere)
 
 TEST_F(RenderViews, ChoosingTheOtherAlgorithmRedrawsTheStereogram)
 {
-    drawRelief(bench.relivoData);
-    ASSERT_EQ(DrawThreeDim(bench.mainWindow, state), 1);
-    const platform::Surface smooth = bench.shownBitmap();
-    EnableMenuItem(menu(), view_menu::kUndo, MF_BYCOMMAND | MF_ENABLED);
+    drawRelief(*state().RelivoData);
+    choose(kAsThreeDimensions);
+    const platform::Surface smooth = shownBitmap();
+    EnableMenuItem(GetMenu(mainWindow()), kUndo, MF_BYCOMMAND | MF_ENABLED);
 
-    ASSERT_EQ(SetAlgorithm(bench.mainWindow, state, NO_SHADOW), 1);
-    EXPECT_EQ(state.Algorithm, NO_SHADOW);
-    EXPECT_TRUE(isChecked(menu(), view_menu::kNoShadowing));
-    EXPECT_FALSE(isChecked(menu(), view_menu::kSmoothBackground));
-    EXPECT_TRUE(isGrey(menu(), view_menu::kUndo));
-    const platform::Surface noShadow = bench.shownBitmap();
-    EXPECT_EQ(firstDifference(noShadow, engineStereogram(state)), "");
+    choose(kNoShadowing);
+    EXPECT_EQ(state().Algorithm, NO_SHADOW);
+    EXPECT_TRUE(menuChecked(kNoShadowing));
+    EXPECT_FALSE(menuChecked(kSmoothBackground));
+    EXPECT_TRUE(menuGrey(kUndo));
+    const platform::Surface noShadow = shownBitmap();
+    EXPECT_EQ(firstDifference(noShadow, engineStereogram(state())), "");
     EXPECT_NE(firstDifference(noShadow, smooth), "") << "the relief steps down, where the two fills differ";
+    EXPECT_EQ(showsFromCorner(screenPixels(), noShadow), "");
 
-    ASSERT_EQ(SetAlgorithm(bench.mainWindow, state, SMOOTH_BACK), 1);
-    EXPECT_TRUE(isChecked(menu(), view_menu::kSmoothBackground));
-    EXPECT_FALSE(isChecked(menu(), view_menu::kNoShadowing));
-    EXPECT_EQ(firstDifference(bench.shownBitmap(), smooth), "");
+    choose(kSmoothBackground);
+    EXPECT_EQ(state().Algorithm, SMOOTH_BACK);
+    EXPECT_TRUE(menuChecked(kSmoothBackground));
+    EXPECT_FALSE(menuChecked(kNoShadowing));
+    EXPECT_EQ(firstDifference(shownBitmap(), smooth), "");
 }
 
 TEST_F(RenderViews, AlgorithmOutsideTheStereogramOrUnchangedRedrawsNothing)
 {
-    ASSERT_EQ(DrawTwoDim(bench.mainWindow, state), 1);
-    const HBITMAP depthView = state.hBitmap;
-    EnableMenuItem(menu(), view_menu::kUndo, MF_BYCOMMAND | MF_ENABLED);
+    const HBITMAP depthView = state().hBitmap;
+    EnableMenuItem(GetMenu(mainWindow()), kUndo, MF_BYCOMMAND | MF_ENABLED);
+    choose(kNoShadowing);
+    EXPECT_EQ(state().Algorithm, NO_SHADOW);
+    EXPECT_TRUE(menuChecked(kNoShadowing));
+    EXPECT_FALSE(menuChecked(kSmoothBackground));
+    EXPECT_EQ(state().hBitmap, depthView) << "the depth view is not redrawn";
+    EXPECT_FALSE(menuGrey(kUndo));
 
-    ASSERT_EQ(SetAlgorithm(bench.mainWindow, state, NO_SHADOW), 1);
-    EXPECT_EQ(state.Algorithm, NO_SHADOW);
-    EXPECT_TRUE(isChecked(menu(), view_menu::kNoShadowing));
-    EXPECT_EQ(state.hBitmap, depthView);
-    EXPECT_FALSE(isGrey(menu(), view_menu::kUndo));
-
-    ASSERT_EQ(DrawThreeDim(bench.mainWindow, state), 1);
-    const HBITMAP stereogram = state.hBitmap;
-    EnableMenuItem(menu(), view_menu::kUndo, MF_BYCOMMAND | MF_ENABLED);
-    ASSERT_EQ(SetAlgorithm(bench.mainWindow, state, NO_SHADOW), 1);
-    EXPECT_EQ(state.hBitmap, stereogram);
-    EXPECT_FALSE(isGrey(menu(), view_menu::kUndo));
+    choose(kAsThreeDimensions);
+    const HBITMAP stereogram = state().hBitmap;
+    EnableMenuItem(GetMenu(mainWindow()), kUndo, MF_BYCOMMAND | MF_ENABLED);
+    choose(kNoShadowing);
+    EXPECT_EQ(state().hBitmap, stereogram) << "the algorithm in use, chosen again, changes nothing";
+    EXPECT_TRUE(menuChecked(kNoShadowing));
+    EXPECT_FALSE(menuGrey(kUndo));
 }
 
 // ---- Hand-over and redraw ---------------------------------------------------------------------
 
 TEST_F(RenderViews, EachNewPictureReplacesTheLastAndTellsTheScreen)
 {
-    ASSERT_EQ(DrawTwoDim(bench.mainWindow, state), 1);
-    const HBITMAP depthView = state.hBitmap;
-    const HGLOBAL infoBlock = state.hInfoMem;
+    const HBITMAP depthView = state().hBitmap;
+    const HGLOBAL infoBlock = state().hInfoMem;
     ASSERT_TRUE(infoBlock);
 
-    ASSERT_EQ(DrawRandom(bench.mainWindow, state), 1);
-    EXPECT_NE(state.hBitmap, depthView);
+    choose(kThreeDStrip);
+    EXPECT_NE(state().hBitmap, depthView);
     BITMAP gone;
     EXPECT_EQ(GetObject(depthView, sizeof gone, &gone), 0) << "the previous bitmap is deleted";
-    EXPECT_EQ(state.hInfoMem, infoBlock) << "one bitmap-info block for the program's life";
+    EXPECT_EQ(state().hInfoMem, infoBlock) << "one bitmap-info block for the program's life";
     EXPECT_EQ(GlobalFlags(infoBlock) & GMEM_LOCKCOUNT, 0u);
-    EXPECT_EQ(GlobalFlags(state.hScreenMem) & GMEM_LOCKCOUNT, 0u);
+    EXPECT_EQ(GlobalFlags(state().hScreenMem) & GMEM_LOCKCOUNT, 0u);
 
-    const SCREENATTR attributes = bench.screenAttributes();
-    EXPECT_EQ(attributes.hBitmap, state.hBitmap);
+    const SCREENATTR attributes = screenAttributes();
+    EXPECT_EQ(attributes.hBitmap, state().hBitmap);
     EXPECT_EQ(attributes.nBMWidth, 80);
     EXPECT_EQ(attributes.nBMHeight, 400);
-    EXPECT_EQ(state.nBMWidth, 80);
-    EXPECT_EQ(state.nBMHeight, 400);
+    EXPECT_EQ(state().nBMWidth, 80);
+    EXPECT_EQ(state().nBMHeight, 400);
 }
 
-TEST_F(RenderViews, ScreenWithoutAttributesIsAMemoryError)
+TEST_F(RenderViews, ScreenAttributesThatCannotBeLockedAreAMemoryError)
 {
-    bench.driver.setDefaultMessageBoxAnswer(IDOK);
-    GlobalFree(state.hScreenMem);
-    state.hScreenMem = HGLOBAL{};
-    EXPECT_EQ(DrawTwoDim(bench.mainWindow, state), 0);
-    ASSERT_EQ(bench.driver.messageBoxes().size(), 1u);
-    EXPECT_EQ(bench.driver.messageBoxes()[0].text, "Can't lock memory for screen attributes");
-    EXPECT_EQ(bench.driver.messageBoxes()[0].caption, "Memory Error");
+    driver.setDefaultMessageBoxAnswer(IDOK);
+    const std::size_t boxesBefore = driver.messageBoxes().size();
+    const HGLOBAL attributes = state().hScreenMem;
+    state().hScreenMem = HGLOBAL{};
+    EXPECT_EQ(DrawTwoDim(mainWindow(), state()), 0);
+    state().hScreenMem = attributes;
+    ASSERT_EQ(driver.messageBoxes().size(), boxesBefore + 1) << boxesShown();
+    EXPECT_EQ(driver.messageBoxes().back().text, "Can't lock memory for screen attributes");
+    EXPECT_EQ(driver.messageBoxes().back().caption, "Memory Error");
 }
 
 TEST_F(RenderViews, UpdateRedrawsTheCurrentViewUnderTheHourglass)
 {
-    ASSERT_EQ(DrawThreeDim(bench.mainWindow, state), 1);
-    bench.relivoData.X[10].Y[10] = 255;  // a change the redraw must pick up
-    SetScreenCursorCode(bench.screen, kCursorFill);
-    bench.driver.recorder().watch(bench.screen);
-    bench.driver.recorder().clear();
+    choose(kAsThreeDimensions);
+    state().RelivoData->X[10].Y[10] = 255;  // a change the redraw must pick up
+    SetScreenCursorCode(screen(), kCursorFill);
+    driver.recorder().watch(screen());
+    driver.recorder().clear();
 
-    ASSERT_EQ(DrawUpdate(bench.mainWindow, state), 1);
-    EXPECT_EQ(state.Display, RELIVO_BM);
-    EXPECT_EQ(firstDifference(bench.shownBitmap(), engineStereogram(state)), "");
-    EXPECT_EQ(GetWindowWord(bench.screen, kScreenWordCursor), kCursorFill) << "the cursor is put back";
+    ASSERT_EQ(DrawUpdate(mainWindow(), state()), 1);
+    EXPECT_EQ(state().Display, RELIVO_BM);
+    EXPECT_EQ(firstDifference(shownBitmap(), engineStereogram(state())), "");
+    EXPECT_EQ(GetWindowWord(screen(), kScreenWordCursor), kCursorFill) << "the cursor is put back";
     std::vector<UINT> cursorAndPicture;
-    for (UINT message : bench.driver.recorder().messagesOf(bench.screen)) {
+    for (UINT message : driver.recorder().messagesOf(screen())) {
         if (message == kScreenApplyCursor || message == kScreenAttach) {
             cursorAndPicture.push_back(message);
         }
@@ -323,33 +277,35 @@ TEST_F(RenderViews, UpdateRedrawsTheCurrentViewUnderTheHourglass)
 
 TEST_F(RenderViews, UpdateWithNothingShownDrawsNothing)
 {
-    ASSERT_EQ(state.Display, NONE);
-    EXPECT_EQ(DrawUpdate(bench.mainWindow, state), 1);
-    EXPECT_FALSE(state.hBitmap);
+    const HBITMAP shown = state().hBitmap;
+    state().Display = NONE;
+    EXPECT_EQ(DrawUpdate(mainWindow(), state()), 1);
+    EXPECT_EQ(state().hBitmap, shown);
+    state().Display = TWOD_BM;
 }
 
 TEST_F(RenderViews, ZoomedUpdateShowsEightfoldCellsFromTheStoredOrigin)
 {
-    bench.relivoData.X[52].Y[31] = 255;
-    ASSERT_EQ(DrawTwoDim(bench.mainWindow, state), 1);
-    state.DisplaySize = ZOOM_IN;
-    state.nZoomStartX = 50;
-    state.nZoomStartY = 30;
-    ASSERT_EQ(DrawUpdate(bench.mainWindow, state), 1);
+    state().RelivoData->X[52].Y[31] = 255;
+    state().DisplaySize = ZOOM_IN;
+    state().nZoomStartX = 50;
+    state().nZoomStartY = 30;
+    ASSERT_EQ(DrawUpdate(mainWindow(), state()), 1);
 
-    const platform::Surface shown = bench.shownBitmap();
+    const platform::Surface shown = shownBitmap();
     RECT client;
-    GetClientRect(bench.screen, &client);
+    GetClientRect(screen(), &client);
     EXPECT_EQ(shown.width, (client.right / 8 + 1) * 8);
     EXPECT_EQ(shown.height, (client.bottom / 8 + 1) * 8);
     // Cell (52, 31) is white inside its black frame; its neighbour is black.
-    EXPECT_EQ(shown.at(2 * 8 + 3, 1 * 8 + 3), 0xFFFFFFu);
+    EXPECT_EQ(shown.at(2 * 8 + 3, 1 * 8 + 3), kWhite);
     EXPECT_EQ(shown.at(2 * 8, 1 * 8 + 3), kBlack);
     EXPECT_EQ(shown.at(3 * 8 + 3, 1 * 8 + 3), kBlack);
-    const SCREENATTR attributes = bench.screenAttributes();
+    EXPECT_EQ(showsFromCorner(screenPixels(), shown), "");
+    const SCREENATTR attributes = screenAttributes();
     EXPECT_EQ(attributes.nStartX, 0);
     EXPECT_EQ(attributes.nStartY, 0);
-    EXPECT_EQ(state.DisplaySize, ZOOM_IN);
+    EXPECT_EQ(state().DisplaySize, ZOOM_IN);
 }
 
 }  // namespace

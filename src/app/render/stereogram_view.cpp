@@ -47,6 +47,6 @@ int SetAlgorithm(HWND hWnd, DRAW_STATE& DrawState, ALGORITHM Algorithm)
         return 0;
     }
     // The redrawn stereogram is a new picture of the same design: nothing is left to undo.
-    EnableMenuItem(DrawState.hMenu, view_menu::kUndo, MF_BYCOMMAND | MF_GRAYED);
+    EnableMenuItem(DrawState.hMenu, command::kUndo, MF_BYCOMMAND | MF_GRAYED);
     return 1;
 }

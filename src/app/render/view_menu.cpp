@@ -2,6 +2,8 @@
 
 namespace view_menu {
 
+using namespace command;
+
 void setItems(HMENU hMenu, std::initializer_list<ItemState> items)
 {
     for (const ItemState& item : items) {
@@ -20,7 +22,7 @@ void setTwoDimMenu(const DRAW_STATE& DrawState)
                                {kZoomIn, true},
                                {kZoomOut, false},
                                {kFullView, true},
-                               {kDisplayFocus, true},
+                               {kSetDisplayFocus, true},
                                {kGrid, true},
                                {kPaste, copy.bCopyArea && !copy.bStripCopy},
                                {kPasteObject, true},
@@ -36,7 +38,7 @@ void setStripMenu(const DRAW_STATE& DrawState)
                                {kZoomIn, true},
                                {kZoomOut, false},
                                {kFullView, true},
-                               {kDisplayFocus, false},
+                               {kSetDisplayFocus, false},
                                {kGrid, true},
                                {kPaste, DrawState.CopyPaste.bCopyArea != 0},
                                {kPasteObject, true},
@@ -53,7 +55,7 @@ void setThreeDimMenu(const DRAW_STATE& DrawState)
                                {kZoomIn, false},
                                {kZoomOut, false},
                                {kFullView, true},
-                               {kDisplayFocus, false},
+                               {kSetDisplayFocus, false},
                                {kGrid, false},
                                {kPaste, false},
                                {kPasteObject, false},

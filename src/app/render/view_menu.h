@@ -3,28 +3,12 @@
 // check mark follows DrawState.Algorithm.
 #include "win16.h"
 
+#include "app/shell/main_menu.h"
 #include "engine/data/draw_state.h"
 
 #include <initializer_list>
 
 namespace view_menu {
-
-// Command ids of the items the views change.
-constexpr UINT kImportBitmap = 5;
-constexpr UINT kUndo = 20;
-constexpr UINT kPaste = 23;
-constexpr UINT kResize = 24;
-constexpr UINT kThreeDStrip = 31;
-constexpr UINT kAsTwoDimensions = 32;
-constexpr UINT kAsThreeDimensions = 33;
-constexpr UINT kFullView = 34;
-constexpr UINT kZoomIn = 35;
-constexpr UINT kZoomOut = 36;
-constexpr UINT kDisplayFocus = 37;
-constexpr UINT kGrid = 38;
-constexpr UINT kPasteObject = 50;
-constexpr UINT kNoShadowing = 80;
-constexpr UINT kSmoothBackground = 81;
 
 struct ItemState {
     UINT id;
