@@ -8,10 +8,9 @@
 #include "engine/render/palette.h"
 #include "engine/render/stereogram.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <string>
 
 namespace render_test {
@@ -100,7 +99,8 @@ inline std::string showsFromCorner(const platform::Surface& client, const platfo
     if (client.width == 0 || client.height == 0) {
         return "the window shows nothing";
     }
-    return firstDifference(topLeft(client, picture.width, picture.height), topLeft(picture, client.width, client.height));
+    return firstDifference(topLeft(client, picture.width, picture.height),
+                           topLeft(picture, client.width, client.height));
 }
 
-}  // namespace render_test
+} // namespace render_test

@@ -1,17 +1,15 @@
 // The Strip Generation dialog driven as a user drives it: spins set, buttons pressed, the
 // dialog-cancel key, through the driver's dialog hook.
-#include "app_fixture.h"
-#include "render_pictures.h"
-
 #include "app/render/strip_dialog.h"
 #include "app/render/views.h"
 #include "app/shell/main_menu.h"
+#include "app_fixture.h"
 #include "engine/render/random_dots.h"
+#include "render_pictures.h"
 #include "spin/spin.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -24,9 +22,13 @@ struct StripSettings {
 
 StripSettings settingsOf(const DRAW_STATE& state)
 {
-    return {state.nNumColors,    state.nNumStrips,     static_cast<std::int16_t>(state.RandomDots->uWidth),
-            static_cast<std::int16_t>(state.RandomDots->uHeight),     state.nDotClumping,
-            state.nDotDispersion, state.nDotShift};
+    return {state.nNumColors,
+            state.nNumStrips,
+            static_cast<std::int16_t>(state.RandomDots->uWidth),
+            static_cast<std::int16_t>(state.RandomDots->uHeight),
+            state.nDotClumping,
+            state.nDotDispersion,
+            state.nDotShift};
 }
 
 void expectSettings(const DRAW_STATE& state, const StripSettings& expected)
@@ -50,8 +52,9 @@ std::vector<BYTE> cellsOf(const DATA_MATRIX& matrix)
 void setSpins(HWND dialog, const StripSettings& values)
 {
     const std::pair<int, std::int16_t> spins[] = {
-        {genstrip::kColors, values.colours}, {genstrip::kStrips, values.strips}, {genstrip::kWidth, values.width},
-        {genstrip::kHeight, values.height},  {genstrip::kClump, values.clump},   {genstrip::kVary, values.vary},
+        {genstrip::kColors, values.colours}, {genstrip::kStrips, values.strips},
+        {genstrip::kWidth, values.width},    {genstrip::kHeight, values.height},
+        {genstrip::kClump, values.clump},    {genstrip::kVary, values.vary},
         {genstrip::kShift, values.shift}};
     for (const auto& [id, value] : spins) {
         SendDlgItemMessage(dialog, id, SPIN_SETVALUE, static_cast<WPARAM>(value), 0);
@@ -59,7 +62,7 @@ void setSpins(HWND dialog, const StripSettings& values)
 }
 
 class StripDialog : public app_test::AppFixture {
-protected:
+  protected:
     DRAW_STATE& state = drawState();
     DATA_MATRIX& strip = program().RandomDots;
 
@@ -105,7 +108,7 @@ TEST_F(StripDialog, GenerateAppliesEveryValueAndMakesANewStrip)
     run([&](HWND dialog) {
         setSpins(dialog, chosen);
         driver.clickButton(dialog, genstrip::kGenerate);
-        driver.clickButton(dialog, genstrip::kOk);  // the dialog stays open after Generate
+        driver.clickButton(dialog, genstrip::kOk); // the dialog stays open after Generate
     });
 
     expectSettings(state, chosen);
@@ -245,5 +248,5 @@ TEST(StripDialogAttributes, LockReportsZeroAndUnknownHandles)
     EXPECT_EQ(driver.messageBoxes()[1].caption, "Memory Error");
 }
 
-}  // namespace
-}  // namespace render_test
+} // namespace
+} // namespace render_test

@@ -1,16 +1,14 @@
 // The views as the program shows them: pixels of the screen window against the engine's own
 // pictures, the menu each view command leaves, the algorithm items, the bitmap hand-over and the
 // redraw of the current view.
-#include "app_fixture.h"
-#include "render_pictures.h"
-
 #include "app/render/views.h"
 #include "app/screen/screen_window.h"
 #include "app/shell/main_menu.h"
-
-#include <gtest/gtest.h>
+#include "app_fixture.h"
+#include "render_pictures.h"
 
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -35,7 +33,7 @@ void drawRelief(DATA_MATRIX& design)
 }
 
 class RenderViews : public app_test::AppFixture {
-protected:
+  protected:
     void SetUp() override { ASSERT_NO_FATAL_FAILURE(startProgram()); }
 
     DRAW_STATE& state() { return drawState(); }
@@ -122,27 +120,29 @@ struct ViewCase {
 TEST_F(RenderViews, EachViewCommandEnablesAndGreysItsItems)
 {
     const ViewCase depth{kAsTwoDimensions,
-                         {kResize, kThreeDStrip, kAsThreeDimensions, kZoomIn, kFullView, kSetDisplayFocus, kGrid,
-                          kPasteObject},
+                         {kResize, kThreeDStrip, kAsThreeDimensions, kZoomIn, kFullView, kSetDisplayFocus,
+                          kGrid, kPasteObject},
                          {kAsTwoDimensions, kZoomOut, kImportBitmap, kPaste}};
     const ViewCase strip{kThreeDStrip,
-                         {kResize, kAsTwoDimensions, kAsThreeDimensions, kZoomIn, kFullView, kGrid, kPasteObject,
-                          kImportBitmap},
+                         {kResize, kAsTwoDimensions, kAsThreeDimensions, kZoomIn, kFullView, kGrid,
+                          kPasteObject, kImportBitmap},
                          {kThreeDStrip, kZoomOut, kSetDisplayFocus, kPaste}};
     const ViewCase stereogram{kAsThreeDimensions,
                               {kResize, kThreeDStrip, kAsTwoDimensions, kFullView},
-                              {kAsThreeDimensions, kZoomIn, kZoomOut, kSetDisplayFocus, kGrid, kPaste, kPasteObject,
-                               kImportBitmap}};
+                              {kAsThreeDimensions, kZoomIn, kZoomOut, kSetDisplayFocus, kGrid, kPaste,
+                               kPasteObject, kImportBitmap}};
     // From the first (depth) view through every change from one view to another.
     const ViewCase* sequence[] = {&strip, &stereogram, &depth, &stereogram, &strip, &depth};
     const ViewCase* before = &depth;
     for (const ViewCase* view : sequence) {
         choose(view->command);
         for (WORD id : view->enabled) {
-            EXPECT_FALSE(menuGrey(id)) << "item " << id << " after " << before->command << " then " << view->command;
+            EXPECT_FALSE(menuGrey(id))
+                << "item " << id << " after " << before->command << " then " << view->command;
         }
         for (WORD id : view->grey) {
-            EXPECT_TRUE(menuGrey(id)) << "item " << id << " after " << before->command << " then " << view->command;
+            EXPECT_TRUE(menuGrey(id))
+                << "item " << id << " after " << before->command << " then " << view->command;
         }
         before = view;
     }
@@ -257,7 +257,7 @@ TEST_F(RenderViews, ScreenAttributesThatCannotBeLockedAreAMemoryError)
 TEST_F(RenderViews, UpdateRedrawsTheCurrentViewUnderTheHourglass)
 {
     choose(kAsThreeDimensions);
-    state().RelivoData->X[10].Y[10] = 255;  // a change the redraw must pick up
+    state().RelivoData->X[10].Y[10] = 255; // a change the redraw must pick up
     SetScreenCursorCode(screen(), kCursorFill);
     driver.recorder().watch(screen());
     driver.recorder().clear();
@@ -308,5 +308,5 @@ TEST_F(RenderViews, ZoomedUpdateShowsEightfoldCellsFromTheStoredOrigin)
     EXPECT_EQ(state().DisplaySize, ZOOM_IN);
 }
 
-}  // namespace
-}  // namespace render_test
+} // namespace
+} // namespace render_test

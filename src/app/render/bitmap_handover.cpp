@@ -1,9 +1,8 @@
 // The last step of every view: the DIB in DrawState.BitMap becomes the device bitmap the screen
 // window shows, described by the program's one bitmap-info block.
-#include "views.h"
-
 #include "app/screen/screen_window.h"
 #include "engine/render/dib_info.h"
+#include "views.h"
 
 namespace {
 
@@ -12,7 +11,7 @@ void reportError(HWND hWnd, const char* text, const char* caption)
     MessageBox(hWnd, text, caption, MB_OK | MB_ICONSTOP);
 }
 
-}  // namespace
+} // namespace
 
 int CREATEBITMAPINFO(HWND hWnd, UINT uWidth, UINT uHeight, UINT uBitsPerPix, DRAW_STATE& DrawState,
                      BITMAPINFO*& lpBitmapInfo)
@@ -36,8 +35,8 @@ int CREATEBITMAPINFO(HWND hWnd, UINT uWidth, UINT uHeight, UINT uBitsPerPix, DRA
     return 1;
 }
 
-int CREATE16COLORBM(HWND hWnd, HBITMAP& hBitmap, UINT uWidth, UINT uHeight, UINT uBitsPerPix, const BYTE* lpBits,
-                    DRAW_STATE& DrawState)
+int CREATE16COLORBM(HWND hWnd, HBITMAP& hBitmap, UINT uWidth, UINT uHeight, UINT uBitsPerPix,
+                    const BYTE* lpBits, DRAW_STATE& DrawState)
 {
     BITMAPINFO* info = nullptr;
     if (!CREATEBITMAPINFO(hWnd, uWidth, uHeight, uBitsPerPix, DrawState, info)) {
@@ -70,7 +69,8 @@ int DrawBitmapScreen(HWND hWnd, DRAW_STATE& DrawState)
     }
     const BIT_MAP& view = DrawState.BitMap;
     HBITMAP created;
-    if (!CREATE16COLORBM(hWnd, created, view.uWidth, view.uHeight, view.uBitsPerPix, view.lpBitdata, DrawState)) {
+    if (!CREATE16COLORBM(hWnd, created, view.uWidth, view.uHeight, view.uBitsPerPix, view.lpBitdata,
+                         DrawState)) {
         GlobalUnlock(DrawState.hScreenMem);
         return 0;
     }

@@ -1,7 +1,6 @@
 // Redrawing whichever view is current, under the hourglass.
-#include "views.h"
-
 #include "app/screen/screen_window.h"
+#include "views.h"
 
 namespace {
 
@@ -23,7 +22,7 @@ int drawCurrentView(HWND hWnd, DRAW_STATE& DrawState)
     return 1;
 }
 
-}  // namespace
+} // namespace
 
 int DrawUpdate(HWND hWnd, DRAW_STATE& DrawState)
 {

@@ -7,7 +7,8 @@
 int SetSpinAttr2(HWND hDlg, HGLOBAL hAttr, LPCSTR szName, std::int16_t nValue, std::int16_t nMinValue,
                  std::int16_t nMaxValue, std::int16_t nSpinStep, BOOL bSpinWrap)
 {
-    auto* attributes = GlobalSize(hAttr) >= sizeof(SPIN_ATTR) ? static_cast<SPIN_ATTR*>(GlobalLock(hAttr)) : nullptr;
+    auto* attributes =
+        GlobalSize(hAttr) >= sizeof(SPIN_ATTR) ? static_cast<SPIN_ATTR*>(GlobalLock(hAttr)) : nullptr;
     if (!attributes) {
         MessageBox(hDlg, "Can't lock memory for control attribute (1)", "Memory Error", MB_OK | MB_ICONSTOP);
         return 0;

@@ -1,9 +1,8 @@
 // The stereogram view and the choice of how it fills the gaps one eye cannot see.
-#include "views.h"
-
 #include "engine/render/stereogram.h"
 #include "view_menu.h"
 #include "view_steps.h"
+#include "views.h"
 
 int DrawThreeDim(HWND hWnd, DRAW_STATE& DrawState)
 {

@@ -45,7 +45,10 @@ struct OpenDialog {
 };
 OpenDialog gDialog;
 
-bool isSpinId(WORD id) { return id >= genstrip::kColors && id <= genstrip::kVary; }
+bool isSpinId(WORD id)
+{
+    return id >= genstrip::kColors && id <= genstrip::kVary;
+}
 
 void readWorkingValues(const DRAW_STATE& state)
 {
@@ -91,8 +94,8 @@ bool initialise(HWND hDlg, HGLOBAL hAttr)
     readWorkingValues(*gDialog.state);
     for (std::size_t i = 0; i < kSpins.size(); ++i) {
         const SpinSetting& spin = kSpins[i];
-        if (!SetSpinAttr2(hDlg, gDialog.spinBlocks[i], spin.name, gDialog.values[spin.id], spin.minimum, spin.maximum,
-                          1, 0)) {
+        if (!SetSpinAttr2(hDlg, gDialog.spinBlocks[i], spin.name, gDialog.values[spin.id], spin.minimum,
+                          spin.maximum, 1, 0)) {
             return false;
         }
     }
@@ -176,7 +179,7 @@ BOOL onCommand(HWND hDlg, WPARAM wParam, LPARAM lParam)
     }
 }
 
-}  // namespace
+} // namespace
 
 GENSTRIPATTR* LockGenStripAttr(HWND hWnd, HGLOBAL hMem)
 {
@@ -231,8 +234,8 @@ int GenerateStrip(HWND hWnd, DRAW_STATE& DrawState, HINSTANCE hInstance)
     }
     attributes->DrawState = &DrawState;
     GlobalUnlock(block);
-    if (DialogBoxParam(hInstance, "GENSTRIP", hWnd, GENSTRIPDLGFN, static_cast<LPARAM>(static_cast<WORD>(block))) ==
-        -1) {
+    if (DialogBoxParam(hInstance, "GENSTRIP", hWnd, GENSTRIPDLGFN,
+                       static_cast<LPARAM>(static_cast<WORD>(block))) == -1) {
         reportError(hWnd, "Can't open the Strip Generation dialog.", "Program Error");
     }
     GlobalFree(block);

@@ -4,9 +4,8 @@
 // them, "&Resize" only resizes the strip and shows it with them, "&OK" closes the dialog; values
 // not applied by either button are dropped. The dialog-cancel key and the close box close it the
 // same way as "&OK".
-#include "win16.h"
-
 #include "engine/data/draw_state.h"
+#include "win16.h"
 
 // The dialog's creation parameter: a movable block carrying the design state into it.
 struct GENSTRIPATTR {
@@ -25,7 +24,7 @@ constexpr WORD kVary = 7;
 constexpr WORD kGenerate = 8;
 constexpr WORD kResize = 9;
 constexpr WORD kOk = 10;
-}  // namespace genstrip
+} // namespace genstrip
 
 // Registers the dialog template "GENSTRIP" for the program's instance; called once at start-up.
 void RegisterGenStripDialog(HINSTANCE hInstance);

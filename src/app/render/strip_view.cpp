@@ -1,9 +1,9 @@
 // The pattern-strip view.
-#include "views.h"
-
 #include "engine/render/strip_view.h"
+
 #include "view_menu.h"
 #include "view_steps.h"
+#include "views.h"
 
 int DrawRandom(HWND hWnd, DRAW_STATE& DrawState)
 {
@@ -11,7 +11,8 @@ int DrawRandom(HWND hWnd, DRAW_STATE& DrawState)
         return 0;
     }
     DrawState.Display = STRIP_BM;
-    if (!BuildStripView(hWnd, DrawState, DrawState.BitMap) || !view_steps::showAtNormalSize(hWnd, DrawState)) {
+    if (!BuildStripView(hWnd, DrawState, DrawState.BitMap) ||
+        !view_steps::showAtNormalSize(hWnd, DrawState)) {
         return 0;
     }
     view_menu::setStripMenu(DrawState);

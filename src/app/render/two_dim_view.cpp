@@ -1,9 +1,9 @@
 // The two-dimensional depth view.
-#include "views.h"
-
 #include "engine/render/two_dim_view.h"
+
 #include "view_menu.h"
 #include "view_steps.h"
+#include "views.h"
 
 int DrawTwoDim(HWND hWnd, DRAW_STATE& DrawState)
 {
@@ -11,7 +11,8 @@ int DrawTwoDim(HWND hWnd, DRAW_STATE& DrawState)
         return 0;
     }
     DrawState.Display = TWOD_BM;
-    if (!BuildTwoDimView(hWnd, DrawState, DrawState.BitMap) || !view_steps::showAtNormalSize(hWnd, DrawState)) {
+    if (!BuildTwoDimView(hWnd, DrawState, DrawState.BitMap) ||
+        !view_steps::showAtNormalSize(hWnd, DrawState)) {
         return 0;
     }
     view_menu::setTwoDimMenu(DrawState);

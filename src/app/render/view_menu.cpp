@@ -65,7 +65,8 @@ void setThreeDimMenu(const DRAW_STATE& DrawState)
 void checkAlgorithm(HMENU hMenu, ALGORITHM Algorithm)
 {
     CheckMenuItem(hMenu, kNoShadowing, MF_BYCOMMAND | (Algorithm == NO_SHADOW ? MF_CHECKED : MF_UNCHECKED));
-    CheckMenuItem(hMenu, kSmoothBackground, MF_BYCOMMAND | (Algorithm == SMOOTH_BACK ? MF_CHECKED : MF_UNCHECKED));
+    CheckMenuItem(hMenu, kSmoothBackground,
+                  MF_BYCOMMAND | (Algorithm == SMOOTH_BACK ? MF_CHECKED : MF_UNCHECKED));
 }
 
-}  // namespace view_menu
+} // namespace view_menu

@@ -1,10 +1,9 @@
 #pragma once
 // The menu items each view enables or greys when it is drawn, and the two Algorithms items whose
 // check mark follows DrawState.Algorithm.
-#include "win16.h"
-
 #include "app/shell/main_menu.h"
 #include "engine/data/draw_state.h"
+#include "win16.h"
 
 #include <initializer_list>
 
@@ -26,4 +25,4 @@ void setThreeDimMenu(const DRAW_STATE& DrawState);
 // Checks the item of the algorithm in use and unchecks the other.
 void checkAlgorithm(HMENU hMenu, ALGORITHM Algorithm);
 
-}  // namespace view_menu
+} // namespace view_menu

@@ -19,4 +19,4 @@ int showAtNormalSize(HWND hWnd, DRAW_STATE& DrawState)
     return shown;
 }
 
-}  // namespace view_steps
+} // namespace view_steps

@@ -1,9 +1,8 @@
 #pragma once
 // Steps every full view shares: dropping a selected area before the view is rebuilt, and showing
 // the freshly built DrawState.BitMap at normal size.
-#include "win16.h"
-
 #include "engine/data/draw_state.h"
+#include "win16.h"
 
 namespace view_steps {
 
@@ -15,4 +14,4 @@ int dropSelectedArea(HWND hWnd, DRAW_STATE& DrawState);
 // the device bitmap, if made, holds its own copy). The result of DrawBitmapScreen.
 int showAtNormalSize(HWND hWnd, DRAW_STATE& DrawState);
 
-}  // namespace view_steps
+} // namespace view_steps

@@ -6,9 +6,8 @@
 // Every function returns 1 on success and 0 after a message box on hWnd (the menu dispatcher
 // treats a 0 as fatal). hWnd is the window that owns the messages and whose display the device
 // bitmap is made for: the main window, or a dialog that redraws a view while it is open.
-#include "win16.h"
-
 #include "engine/data/draw_state.h"
+#include "win16.h"
 
 // Fills the bitmap-info block DrawState.hInfoMem (allocated zero-filled on first use, kept until
 // exit) for a bitmap of uWidth x uHeight at 1 or 4 bits per pixel, and returns it locked through
@@ -18,8 +17,8 @@ int CREATEBITMAPINFO(HWND hWnd, UINT uWidth, UINT uHeight, UINT uBitsPerPix, DRA
 
 // Builds a device bitmap compatible with hWnd from DIB bits of the given size and depth and stores
 // its handle in hBitmap.
-int CREATE16COLORBM(HWND hWnd, HBITMAP& hBitmap, UINT uWidth, UINT uHeight, UINT uBitsPerPix, const BYTE* lpBits,
-                    DRAW_STATE& DrawState);
+int CREATE16COLORBM(HWND hWnd, HBITMAP& hBitmap, UINT uWidth, UINT uHeight, UINT uBitsPerPix,
+                    const BYTE* lpBits, DRAW_STATE& DrawState);
 
 // Replaces DrawState.hBitmap by a device bitmap made from DrawState.BitMap, records its size in the
 // screen window's attributes and in DrawState, and sends the screen window WM_USER so it takes it.

@@ -1,14 +1,14 @@
 // The eight-times magnified view.
-#include "views.h"
-
 #include "engine/render/zoom_view.h"
+
+#include "views.h"
 
 int DrawZoomIn(HWND hWnd, DRAW_STATE& DrawState, int nStartX, int nStartY)
 {
     RECT client;
     GetClientRect(DrawState.hScreen, &client);
-    if (!BuildZoomInView(hWnd, DrawState, nStartX, nStartY, client.right - client.left, client.bottom - client.top,
-                         DrawState.BitMap)) {
+    if (!BuildZoomInView(hWnd, DrawState, nStartX, nStartY, client.right - client.left,
+                         client.bottom - client.top, DrawState.BitMap)) {
         return 0;
     }
     DrawState.nZoomStartX = static_cast<std::int16_t>(nStartX);
