@@ -24,10 +24,11 @@ TEST_F(ExitTest, ExitAnsweredNoThenYes)
     EXPECT_FALSE(quitPosted());
 
     drawState().bModified = 1;
+    driver.answerMessageBox(IDNO);  // the changed design is not saved
     driver.answerMessageBox(IDYES);
     driver.chooseMenu(mainWindow(), command::kExit);
     driver.runUntil([this] { return !programRunning(); }, "the main window to go");
-    EXPECT_EQ(driver.messageBoxes().size(), 3u) << boxesShown();
+    EXPECT_EQ(driver.messageBoxes().size(), 4u) << boxesShown();
     EXPECT_TRUE(quitPosted());
     EXPECT_FALSE(program().ghPanel);
     EXPECT_FALSE(IsWindow(program().ghScreen));

@@ -8,6 +8,7 @@
 namespace {
 
 constexpr COLORREF kGridColour = RGB(255, 0, 0);
+constexpr DWORD kFullViewStyle = WS_POPUP | WS_CAPTION | WS_THICKFRAME;
 
 bool leftButtonDown()
 {
@@ -96,20 +97,21 @@ int FullView(HWND hWnd, DRAW_STATE& DrawState, HINSTANCE hInstance)
     if (!DrawState.hBitmap || pictureWidth < 1 || pictureHeight < 1) {
         return 1; // nothing is shown yet
     }
-    const int frameWidth = GetSystemMetrics(SM_CXFRAME);
-    const int frameHeight = GetSystemMetrics(SM_CYFRAME);
-    const int captionHeight = GetSystemMetrics(SM_CYCAPTION);
+    // The frame and caption around the client area, so the whole picture is seen and the window
+    // fits the screen.
+    RECT frame;
+    AdjustWindowRect(&frame, kFullViewStyle, FALSE);
+    const int frameWidth = frame.right - frame.left;
+    const int frameHeight = frame.bottom - frame.top;
     const FullViewPlacement placement =
-        PlaceFullView(pictureWidth, pictureHeight, GetSystemMetrics(SM_CXSCREEN) - 2 * frameWidth,
-                      GetSystemMetrics(SM_CYSCREEN) - frameHeight - captionHeight,
-                      GetSystemMetrics(SM_CXMIN) - 2 * frameWidth,
-                      GetSystemMetrics(SM_CYMIN) - frameHeight - captionHeight);
+        PlaceFullView(pictureWidth, pictureHeight, GetSystemMetrics(SM_CXSCREEN) - frameWidth,
+                      GetSystemMetrics(SM_CYSCREEN) - frameHeight, GetSystemMetrics(SM_CXMIN) - frameWidth,
+                      GetSystemMetrics(SM_CYMIN) - frameHeight);
 
     REGISTERFULLVIEWCLASS(hInstance);
-    const HWND view =
-        CreateWindow(kFullViewClass, "Full View", WS_POPUP | WS_CAPTION | WS_THICKFRAME | WS_VISIBLE,
-                     placement.x, placement.y, placement.width + 2 * frameWidth,
-                     placement.height + frameHeight + captionHeight, hWnd, HMENU{}, hInstance, nullptr);
+    const HWND view = CreateWindow(kFullViewClass, "Full View", kFullViewStyle | WS_VISIBLE, placement.x,
+                                   placement.y, placement.width + frameWidth, placement.height + frameHeight,
+                                   hWnd, HMENU{}, hInstance, nullptr);
     if (!view) {
         MessageBox(hWnd, "Can't create the full view window", "Program Error", MB_OK | MB_ICONSTOP);
         UnregisterClass(kFullViewClass, hInstance);

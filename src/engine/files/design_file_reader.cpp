@@ -7,8 +7,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
 
 using namespace design_file;
 
@@ -217,7 +219,10 @@ int load(HWND hWnd, DRAW_STATE& state, LPCSTR name, ByteSource& source, BOOL bIs
 
 int DoLoad(HWND hWnd, DRAW_STATE& DrawState, LPCSTR lpzFileName, BOOL bIsObject)
 {
-    std::FILE* file = std::fopen(lpzFileName, "rb");
+    // A directory opens for reading on some systems, but it is never a file to read.
+    std::error_code notADirectory;
+    std::FILE* file =
+        std::filesystem::is_directory(lpzFileName, notADirectory) ? nullptr : std::fopen(lpzFileName, "rb");
     if (!file) {
         const std::string text = std::string("Can't open read file: ") + lpzFileName;
         MessageBox(hWnd, text.c_str(), "File Error", MB_OK | MB_ICONSTOP);

@@ -1,0 +1,262 @@
+// The file selection dialog as the user works it: the lists it shows, patterns, directories, the
+// root, names typed (empty, too long, a full path), double click, "Save as Bitmap" and cancelling.
+#include "app/files/file_dialog.h"
+#include "app/shell/main_menu.h"
+#include "files_support.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace app_test {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace file_dialog;
+
+class FileDialogTest : public FilesFixture {
+  protected:
+    void SetUp() override
+    {
+        startProgram();
+        for (const char* file : {"a.rdd", "B.RDD", "notes.txt", "pic.bmp"}) {
+            writeFile(folder() / file, "x");
+        }
+        fs::create_directory(folder() / "sub");
+        writeFile(folder() / "sub" / "inner.rdd", "x");
+    }
+
+    // Runs the dialog of that template directly; the chosen name comes back in `name`.
+    int run(LPCSTR dialogName, FILETYPE type, std::function<void(HWND)> user, BOOL* saveBitmap = nullptr)
+    {
+        onDialog(dialogName, std::move(user));
+        BOOL chosenBitmap = 0;
+        const int result =
+            GetFileName(mainWindow(), name, program().ghInstance, dialogName, type, chosenBitmap);
+        if (saveBitmap) {
+            *saveBitmap = chosenBitmap;
+        }
+        return result;
+    }
+
+    char name[kFileNameLength] = "offered.rdd";
+};
+
+TEST_F(FileDialogTest, OpensOnTheFilterWithTheDirectorysFilesAndDirectories)
+{
+    std::vector<std::string> files;
+    std::vector<std::string> directories;
+    std::string edit;
+    std::string shown;
+    const int result = run("OPENFILENAME", FT_DATA, [&](HWND dialog) {
+        files = listEntries(dialog, kFileList);
+        directories = listEntries(dialog, kDirectoryList);
+        edit = controlText(dialog, kNameEdit);
+        shown = controlText(dialog, kCurrentDirectory);
+        driver.clickButton(dialog, kCancel);
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_STREQ(name, "offered.rdd") << "a cancelled dialog hands nothing back";
+    EXPECT_EQ(edit, "*.RDD") << "the filter, not the name offered";
+    EXPECT_EQ(files, (std::vector<std::string>{"B.RDD", "a.rdd"}));
+    EXPECT_EQ(directories, (std::vector<std::string>{"[..]", "[sub]", "[-/-]"}));
+    EXPECT_EQ(shown, folder().string());
+}
+
+TEST_F(FileDialogTest, EachTemplateHasItsCaptionLabelConfirmButtonAndFilter)
+{
+    struct Case {
+        LPCSTR dialog;
+        FILETYPE type;
+        const char* caption;
+        const char* label;
+        const char* confirm;
+        const char* filter;
+        bool saveAsBitmap;
+    };
+    const Case cases[] = {
+        {"OPENFILENAME", FT_DATA, "Open File Selection Window", "Open File Name:", "&Open", "*.RDD", false},
+        {"SAVEFILENAME", FT_DATA, "Save File Selection Window", "Save File Name:", "&Save", "*.RDD", true},
+        {"OPENOBJECTFILE", FT_OBJECT, "Load Object Selection Window", "Object File Name:", "&Load", "*.RDO",
+         false},
+        {"SAVEOBJECTFILE", FT_OBJECT, "Save Object Selection Window", "Object File Name:", "&Save", "*.RDO",
+         false},
+        {"OPENANIMATE", FT_ANIMATION, "Open Animation Selection Window", "Open Animation File Name:", "&Open",
+         "*.RDA", false},
+        {"SAVEANIMATE", FT_ANIMATION, "Save Animation Selection Window", "Animation File Name:", "&Save",
+         "*.RDA", false},
+        {"OPENBITMAP", FT_BITMAP, "Add Frame Selection Window", "Bitmap File Name:", "&Add", "*.BMP", false},
+        {"IMPORTBITMAP", FT_BITMAP, "Import Bitmap Selection Window", "Bitmap File Name:", "&Import", "*.BMP",
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dialog);
+        const platform::DialogTemplate* layout = platform::findDialogTemplate(program().ghInstance, c.dialog);
+        ASSERT_NE(layout, nullptr);
+        EXPECT_STREQ(layout->caption, c.caption);
+        EXPECT_EQ(layout->cx, 204);
+        EXPECT_EQ(layout->cy, c.saveAsBitmap ? 117 : 102);
+        std::vector<std::string> texts;
+        for (const platform::DialogItemTemplate& item : layout->items) {
+            texts.emplace_back(item.text);
+        }
+        for (const char* text : {c.label, c.confirm, "&Cancel", "Path:", "Files:", "Directories:"}) {
+            EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << text;
+        }
+        std::string edit;
+        std::string confirmText;
+        bool hasSaveAsBitmap = false;
+        run(c.dialog, c.type, [&](HWND dialog) {
+            edit = controlText(dialog, kNameEdit);
+            confirmText = controlText(dialog, kConfirm);
+            hasSaveAsBitmap = GetDlgItem(dialog, kSaveAsBitmap) != HWND{};
+            driver.clickButton(dialog, kCancel);
+        });
+        EXPECT_EQ(edit, c.filter);
+        EXPECT_EQ(confirmText, c.confirm);
+        EXPECT_EQ(hasSaveAsBitmap, c.saveAsBitmap);
+    }
+}
+
+TEST_F(FileDialogTest, PatternRefillsTheFileListAndKeepsTheDialogOpen)
+{
+    std::vector<std::string> every;
+    std::vector<std::string> texts;
+    std::vector<std::string> afterRefusal;
+    run("OPENFILENAME", FT_DATA, [&](HWND dialog) {
+        typeNow(dialog, kNameEdit, "*");
+        pressNow(dialog, kConfirm);
+        every = listEntries(dialog, kFileList);
+        typeNow(dialog, kNameEdit, "*.TXT");
+        pressNow(dialog, kConfirm);
+        texts = listEntries(dialog, kFileList);
+        // Ten characters do not fit the pattern buffer: refused, the list stays as it was.
+        typeNow(dialog, kNameEdit, "*.abcdefgh");
+        pressNow(dialog, kConfirm);
+        afterRefusal = listEntries(dialog, kFileList);
+        driver.clickButton(dialog, kCancel);
+    });
+    EXPECT_EQ(every, (std::vector<std::string>{"B.RDD", "a.rdd", "notes.txt", "pic.bmp"}));
+    EXPECT_EQ(texts, (std::vector<std::string>{"notes.txt"}));
+    EXPECT_EQ(afterRefusal, texts);
+    ASSERT_EQ(driver.messageBoxes().size(), 2u) << boxesShown(); // the start box, the refusal
+    EXPECT_EQ(driver.messageBoxes()[1].caption, "File Selection");
+    EXPECT_NE(driver.messageBoxes()[1].text.find("at most 9 characters"), std::string::npos);
+}
+
+TEST_F(FileDialogTest, NamesAreJoinedToTheDirectoryShownUnlessTypedAsAFullPath)
+{
+    EXPECT_EQ(run("OPENFILENAME", FT_DATA, [&](HWND dialog) { chooseName(dialog, "mine.rdd"); }), 1);
+    EXPECT_EQ(std::string(name), pathOf("mine.rdd"));
+
+    EXPECT_EQ(run("OPENFILENAME", FT_DATA, [&](HWND dialog) { chooseName(dialog, "/var/tmp/other.rdd"); }),
+              1);
+    EXPECT_STREQ(name, "/var/tmp/other.rdd");
+
+    // An empty name gives the directory itself, ending in one slash.
+    EXPECT_EQ(run("OPENFILENAME", FT_DATA, [&](HWND dialog) { chooseName(dialog, ""); }), 1);
+    EXPECT_EQ(std::string(name), folder().string() + "/");
+}
+
+TEST_F(FileDialogTest, NamesLongerThanTheBufferAreRefusedAndTheDialogStays)
+{
+    const std::string longName(250 - folder().string().size(), 'n');
+    std::string afterRefusal;
+    const int result = run("OPENFILENAME", FT_DATA, [&](HWND dialog) {
+        typeNow(dialog, kNameEdit, longName);
+        pressNow(dialog, kConfirm);
+        afterRefusal = controlText(dialog, kNameEdit);
+        chooseName(dialog, "short.rdd");
+    });
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(std::string(name), pathOf("short.rdd"));
+    ASSERT_EQ(driver.messageBoxes().size(), 2u) << boxesShown();
+    EXPECT_NE(driver.messageBoxes()[1].text.find("too long"), std::string::npos);
+    EXPECT_EQ(afterRefusal.size(), 250u - folder().string().size()) << "the typed name stays to be corrected";
+
+    // Exactly 199 characters still fit.
+    const std::string fits(199 - folder().string().size() - 1, 'f');
+    EXPECT_EQ(run("OPENFILENAME", FT_DATA, [&](HWND dialog) { chooseName(dialog, fits); }), 1);
+    EXPECT_EQ(std::strlen(name), 199u);
+}
+
+TEST_F(FileDialogTest, DirectoriesAndTheRootAreEnteredFromTheDirectoryList)
+{
+    std::string inSub;
+    std::vector<std::string> subFiles;
+    std::string backUp;
+    std::string atRoot;
+    std::vector<std::string> rootDirectories;
+    const int result = run("OPENFILENAME", FT_DATA, [&](HWND dialog) {
+        selectNow(dialog, kDirectoryList, "[sub]");
+        inSub = controlText(dialog, kCurrentDirectory);
+        subFiles = listEntries(dialog, kFileList);
+        selectNow(dialog, kDirectoryList, "[..]");
+        backUp = controlText(dialog, kCurrentDirectory);
+        selectNow(dialog, kDirectoryList, "[-/-]");
+        atRoot = controlText(dialog, kCurrentDirectory);
+        rootDirectories = listEntries(dialog, kDirectoryList);
+        chooseName(dialog, "x.rdd");
+    });
+    EXPECT_EQ(inSub, pathOf("sub"));
+    EXPECT_EQ(subFiles, (std::vector<std::string>{"inner.rdd"}));
+    EXPECT_EQ(backUp, folder().string());
+    EXPECT_EQ(atRoot, "/");
+    EXPECT_EQ(std::count(rootDirectories.begin(), rootDirectories.end(), "[..]"), 0)
+        << "no way up from the root";
+    EXPECT_EQ(rootDirectories.back(), "[-/-]");
+    EXPECT_EQ(result, 1);
+    EXPECT_STREQ(name, "/x.rdd") << "the root already ends in a slash";
+}
+
+TEST_F(FileDialogTest, ChoosingAFileFillsTheNameAndADoubleClickConfirms)
+{
+    std::string afterSelect;
+    const int result = run("OPENFILENAME", FT_DATA, [&](HWND dialog) {
+        selectNow(dialog, kFileList, "a.rdd");
+        afterSelect = controlText(dialog, kNameEdit);
+        driver.doubleClickListItem(dialog, kFileList, 0);
+    });
+    EXPECT_EQ(afterSelect, "a.rdd");
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(std::string(name), pathOf("B.RDD"));
+}
+
+TEST_F(FileDialogTest, SaveAsBitmapSwitchesTheFilterBothWays)
+{
+    std::string onFilter;
+    std::vector<std::string> onFiles;
+    UINT onChecked = 0;
+    std::string offFilter;
+    UINT offChecked = 1;
+    BOOL saveBitmap = 0;
+    run(
+        "SAVEFILENAME", FT_DATA,
+        [&](HWND dialog) {
+            pressNow(dialog, kSaveAsBitmap);
+            onFilter = controlText(dialog, kNameEdit);
+            onFiles = listEntries(dialog, kFileList);
+            onChecked = IsDlgButtonChecked(dialog, kSaveAsBitmap);
+            pressNow(dialog, kSaveAsBitmap);
+            offFilter = controlText(dialog, kNameEdit);
+            offChecked = IsDlgButtonChecked(dialog, kSaveAsBitmap);
+            pressNow(dialog, kSaveAsBitmap);
+            chooseName(dialog, "picture.bmp");
+        },
+        &saveBitmap);
+    EXPECT_EQ(onFilter, "*.BMP");
+    EXPECT_EQ(onFiles, (std::vector<std::string>{"pic.bmp"}));
+    EXPECT_EQ(onChecked, 1u);
+    EXPECT_EQ(offFilter, "*.RDD");
+    EXPECT_EQ(offChecked, 0u);
+    EXPECT_EQ(saveBitmap, 1) << "the choice at the moment of confirmation";
+}
+
+TEST_F(FileDialogTest, TheCancelKeyCancels)
+{
+    const int result = run("OPENFILENAME", FT_DATA, [&](HWND) { driver.key(VK_ESCAPE); });
+    EXPECT_EQ(result, 0);
+    EXPECT_STREQ(name, "offered.rdd");
+}
+
+} // namespace
+} // namespace app_test
