@@ -1,5 +1,4 @@
-// The Edit menu. Undo, Copy, Cut, Paste and Resize come with the editor and the resize dialog;
-// until then they do nothing.
+// The Edit menu. Undo, Copy, Cut and Paste come with the editor; until then they do nothing.
 #include "app/files/design_commands.h"
 #include "app/render/strip_dialog.h"
 #include "app/shell/command_steps.h"

@@ -1,5 +1,4 @@
-// The View menu: the three views. Full View, Zoom, Display Focus and Grid come with their own
-// work; until then they do nothing.
+// The View menu: the three views, and the viewing aids (Full View, Zoom, Display Focus, Grid).
 #include "app/render/views.h"
 #include "app/shell/command_steps.h"
 #include "app/shell/main_menu.h"
