@@ -246,7 +246,8 @@ TEST_F(StartUpTest, TheWorkingStateHasItsStartValues)
     EXPECT_EQ(p.RandomDots.uHeight, 400u);
     EXPECT_EQ(p.RelivoData.uWidth, 560u);
     EXPECT_EQ(p.UndoData.uHeight, 400u);
-    EXPECT_FALSE(p.ghPanel);
+    EXPECT_TRUE(IsWindow(p.ghPanel));
+    EXPECT_EQ(drawState().hPanel, p.ghPanel);
     EXPECT_FALSE(p.ghObjects);
     EXPECT_EQ(drawState().hScreen, p.ghScreen);
     EXPECT_EQ(drawState().hMenu, GetMenu(mainWindow()));

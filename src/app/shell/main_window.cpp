@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include "app/editor/panel_commands.h"
 #include "app/files/design_commands.h"
 #include "app/screen/screen_window.h"
 #include "app/shell/commands.h"
@@ -58,8 +59,8 @@ BOOL RegisterMainWindowClass(HINSTANCE hInstance)
     return RegisterClass(&windowClass);
 }
 
-// The tool panel's commands (WM_USER), presses on the design (WM_USER + 2) and the object buttons
-// (WM_USER + 3) reach the editor and the panels once those exist; until then they change nothing.
+// Presses on the design (WM_USER + 2) and the object buttons (WM_USER + 3) reach the editor and the
+// object panel once those exist; until then they change nothing.
 LRESULT main_window::WNDPROC(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     ProgramState& program = programState();
@@ -78,6 +79,11 @@ LRESULT main_window::WNDPROC(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPar
         return 0;
     case WM_COMMAND:
         runCommand(hWnd, program, wParam);
+        return 0;
+    case WM_USER:
+        if (!PROCESSPANELCOMMAND(hWnd, wParam, lParam, program.DrawState)) {
+            endProgram(hWnd);
+        }
         return 0;
     case WM_CLOSE:
         // Closing from the system menu ends the program at once, but not over unsaved changes.

@@ -1,4 +1,5 @@
 #include "app/editor/undo_backup.h"
+#include "app/panels/tool_panel.h"
 #include "app/render/views.h"
 #include "app/screen/screen_window.h"
 #include "app/shell/full_view_class.h"
@@ -142,8 +143,11 @@ int StartUp(HWND hWnd, ProgramState& program)
 
 int CreateChildren(HWND hWnd, ProgramState& program)
 {
-    // The tool panel and the object buttons join here when they exist; until then ghPanel and
-    // ghObjects stay 0 and nothing is sent to them.
+    // A panel that could not be made has said why; the program goes on without it (ghPanel 0).
+    program.lpfnPanelProc = MakeProcInstance(PANELWNDFN, program.ghInstance);
+    program.ghPanel = CreateDialog(program.ghInstance, "PANEL", hWnd, program.lpfnPanelProc);
+    // The object buttons join here when they exist; until then ghObjects stays 0 and nothing is
+    // sent to them.
     REGISTERSCREENCLASS(program.ghInstance);
     program.hScreenMem = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(SCREENATTR));
     if (!program.hScreenMem) {

@@ -2,6 +2,7 @@
 
 #include "app/files/file_dialog.h"
 #include "app/files/resize_dialog.h"
+#include "app/panels/tool_panel.h"
 #include "app/render/strip_dialog.h"
 #include "app/shell/main_menu.h"
 #include "app/shell/main_window.h"
@@ -22,6 +23,7 @@ void RegisterProgramTemplates(HINSTANCE hInstance)
 {
     RegisterMainMenu(hInstance);
     RegisterGenStripDialog(hInstance);
+    RegisterToolPanelDialog(hInstance);
     RegisterFileDialogs(hInstance);
     RegisterDimensionDialog(hInstance);
     RegisterViewDialogs(hInstance);
