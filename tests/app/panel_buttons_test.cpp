@@ -66,6 +66,11 @@ TEST_F(PanelButtons, StartsWithTheArrowSelected)
     GetClientRect(panel(), &client);
     EXPECT_EQ(client.right, 128);
     EXPECT_EQ(client.bottom, 166);
+    // A caption brings a thin border, so the whole panel fits in the main window beside the screen.
+    RECT mainClient;
+    GetClientRect(mainWindow(), &mainClient);
+    EXPECT_EQ(panelRect.right - panelRect.left, 130);
+    EXPECT_LE(panelRect.right - origin.x, mainClient.right);
 }
 
 TEST_F(PanelButtons, ClickThroughTheToolsAndModes)

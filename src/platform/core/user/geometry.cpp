@@ -29,7 +29,9 @@ Frame frameOf(const Window& window)
     int border = 0;
     if (style & WS_THICKFRAME) {
         border = kFrame;
-    } else if ((style & WS_DLGFRAME) || (window.exStyle & WS_EX_DLGMODALFRAME)) {
+    } else if (((style & WS_CAPTION) == WS_DLGFRAME) || (window.exStyle & WS_EX_DLGMODALFRAME)) {
+        // A caption brings a thin border; the dialog frame is for captionless dialog-frame windows
+        // and modal dialogs.
         border = kDialogFrame;
     } else if (style & WS_BORDER) {
         border = kBorder;
