@@ -1,9 +1,6 @@
 #include "control_harness.h"
 
-#include <algorithm>
-#include <cstdio>
 #include <gtest/gtest.h>
-#include <sstream>
 
 namespace libtest {
 namespace {
@@ -26,24 +23,6 @@ void registerParentClass()
 }
 
 } // namespace
-
-std::string describe(const std::vector<Received>& messages)
-{
-    std::ostringstream out;
-    for (const Received& received : messages) {
-        char lParam[16];
-        std::snprintf(lParam, sizeof lParam, "0x%08X", static_cast<unsigned>(received.lParam));
-        out << "  " << (received.posted ? "posted " : "sent   ")
-            << platform::testing::MessageRecorder::messageName(received.message) << " wParam "
-            << received.wParam << " lParam " << lParam << "\n";
-    }
-    return out.str();
-}
-
-void PrintTo(const Received& received, std::ostream* out)
-{
-    *out << describe({received});
-}
 
 std::uint32_t pictureColour(int seed, int x, int y)
 {
@@ -70,23 +49,6 @@ HBITMAP makePicture(int width, int height, int seed)
 ControlHarness::ControlHarness()
 {
     driver_.setDefaultMessageBoxAnswer(IDOK);
-    scriptTime_ = driver_.now();
-    // Timed actions ride on the driver's polls; the observer passes watched messages to onReceive.
-    driverPoll_ = platform::setPollHook([this] {
-        driverPoll_();
-        while (!actions_.empty() && actions_.front().at <= driver_.now()) {
-            const TimedAction due = actions_.front();
-            actions_.erase(actions_.begin());
-            due.action();
-        }
-    });
-    driverObserver_ = platform::setMessageObserver([this](const platform::MessageEvent& event) {
-        driverObserver_(event);
-        if (onReceive && watches(event.hwnd, event.message)) {
-            onReceive(event.hwnd, Received{event.message, event.wParam, event.lParam,
-                                           event.delivery == platform::MessageDelivery::Dispatched});
-        }
-    });
     registerParentClass();
     // In the program's order: the pull-down pop-up creates push buttons.
     for (const char* name : {"spin.dll", "tapnub.dll", "dropix.dll"}) {
@@ -98,14 +60,14 @@ ControlHarness::ControlHarness()
 
 ControlHarness::~ControlHarness()
 {
+    // The recorder's callback may refer to a finished test; the controls go before their libraries.
+    driver_.recorder().onRecord(nullptr);
     for (HWND window : platform::topLevelWindows()) {
         DestroyWindow(window);
     }
     for (HINSTANCE library : libraries_) {
         FreeLibrary(library);
     }
-    platform::setMessageObserver(driverObserver_);
-    platform::setPollHook(driverPoll_);
 }
 
 HWND ControlHarness::createParent(POINT screen, int width, int height)
@@ -114,17 +76,9 @@ HWND ControlHarness::createParent(POINT screen, int width, int height)
                         HWND{}, HMENU{}, platform::programInstance(), nullptr);
 }
 
-DWORD ControlHarness::nextStepTime(DWORD after)
-{
-    scriptTime_ = std::max(scriptTime_, driver_.now()) + after;
-    driver_.at(scriptTime_);
-    return scriptTime_;
-}
-
 ControlHarness& ControlHarness::move(HWND window, POINT client, DWORD after)
 {
-    nextStepTime(after);
-    driver_.mouseMove(platform::testing::Driver::screenPoint(window, client.x, client.y));
+    driver_.after(after).mouseMove(platform::testing::Driver::screenPoint(window, client.x, client.y));
     return *this;
 }
 
@@ -166,55 +120,27 @@ ControlHarness& ControlHarness::clickAndRelease(HWND window, POINT pressAt, POIN
 
 ControlHarness& ControlHarness::key(int virtualKey, DWORD after)
 {
-    nextStepTime(after);
-    driver_.key(virtualKey);
+    driver_.after(after).key(virtualKey);
     return *this;
 }
 
 ControlHarness& ControlHarness::pause(DWORD ms)
 {
-    nextStepTime(ms);
+    driver_.after(ms);
     return *this;
 }
 
-ControlHarness& ControlHarness::then(std::function<void()> action, DWORD after)
+ControlHarness& ControlHarness::action(std::function<void()> run, DWORD after)
 {
-    actions_.push_back(TimedAction{nextStepTime(after), std::move(action)});
+    driver_.after(after).action(std::move(run));
     return *this;
 }
 
 void ControlHarness::run()
 {
-    driver_.runUntil([this] { return driver_.pendingInput() == 0 && actions_.empty(); },
+    driver_.runUntil([this] { return driver_.pendingInput() == 0; },
                      "the scripted input to be used up");
     driver_.runUntilIdle();
-}
-
-void ControlHarness::watch(HWND window, std::vector<UINT> messages)
-{
-    driver_.recorder().watch(window);
-    watched_.emplace_back(window, std::move(messages));
-}
-
-bool ControlHarness::watches(HWND window, UINT message) const
-{
-    return std::any_of(watched_.begin(), watched_.end(), [&](const auto& entry) {
-        return entry.first == window &&
-               (entry.second.empty() ||
-                std::find(entry.second.begin(), entry.second.end(), message) != entry.second.end());
-    });
-}
-
-std::vector<Received> ControlHarness::received(HWND window) const
-{
-    std::vector<Received> result;
-    for (const platform::testing::RecordedMessage& entry : driver_.recorder().messages()) {
-        if (entry.marker.empty() && watches(window, entry.message) && entry.hwnd == window) {
-            result.push_back(Received{entry.message, entry.wParam, entry.lParam,
-                                      entry.delivery == platform::MessageDelivery::Dispatched});
-        }
-    }
-    return result;
 }
 
 std::vector<std::string> ControlHarness::boxes() const

@@ -1,28 +1,19 @@
 #pragma once
 // The control library tests drive the controls through the headless driver, as the program would
-// be driven: the three libraries loaded by name, a parent window, scripted mouse and key input in
-// the parent's client coordinates on the virtual clock, the driver's message recorder and
-// message boxes, and the pixels of a window's backing image.
+// be driven: the three libraries loaded by name, a parent window, and scripted mouse and key input
+// in a window's client coordinates. Messages, message boxes and timed actions are the driver's.
 #include "testing/driver.h"
 #include "win16.h"
 
 #include <functional>
-#include <ostream>
 #include <string>
 #include <vector>
 
 namespace libtest {
 
-// One message as a window procedure received it.
-struct Received {
-    UINT message = 0;
-    WPARAM wParam = 0;
-    LPARAM lParam = 0;
-    bool posted = false; // taken from the queue rather than sent
-    friend bool operator==(const Received&, const Received&) = default;
-};
-std::string describe(const std::vector<Received>& messages);
-void PrintTo(const Received& received, std::ostream* out);
+using platform::testing::Delivery;
+using platform::testing::ExpectedMessage;
+using platform::testing::RecordedMessage;
 
 // A colour picture whose every pixel differs from its neighbours and from other seeds' pictures,
 // so that a misplaced copy shows. The caller deletes it.
@@ -58,21 +49,14 @@ class ControlHarness {
     ControlHarness& key(int virtualKey, DWORD after = 0);
     // Nothing for `ms`: presses further apart than the double-click time stay single clicks.
     ControlHarness& pause(DWORD ms);
-    // An action at its point of the script, run from the polls of a control's loop (e.g. looking
-    // at pixels while a button is held); input must follow it.
-    ControlHarness& then(std::function<void()> action, DWORD after = 0);
+    // The driver's scripted action, `after` ms after the previous step.
+    ControlHarness& action(std::function<void()> run, DWORD after = 0);
     // Runs the message loop until the script is used up and nothing is left to dispatch.
     void run();
 
     DWORD now() const { return driver_.now(); }
-
-    // ---- Recording, through the driver's recorder
-    // Every message `window` receives from now on, limited to `messages` when not empty.
-    void watch(HWND window, std::vector<UINT> messages = {});
-    std::vector<Received> received(HWND window) const;
-    void clearReceived() { driver_.recorder().clear(); }
-    // Called as each watched message arrives, before its window procedure runs.
-    std::function<void(HWND, const Received&)> onReceive;
+    platform::testing::Driver& driver() { return driver_; }
+    platform::testing::MessageRecorder& recorder() { return driver_.recorder(); }
     // "caption: text" of each message box shown, in order (each answered with OK).
     std::vector<std::string> boxes() const;
 
@@ -80,20 +64,9 @@ class ControlHarness {
     static std::uint32_t pixel(HWND window, int x, int y);
 
   private:
-    struct TimedAction {
-        DWORD at;
-        std::function<void()> action;
-    };
-    DWORD nextStepTime(DWORD after);
     ControlHarness& mouseButton(HWND window, POINT client, bool down, DWORD after);
-    bool watches(HWND window, UINT message) const;
 
-    mutable platform::testing::Driver driver_; // its recorder is read from const calls
-    platform::PollHook driverPoll_;
-    platform::MessageObserver driverObserver_;
-    DWORD scriptTime_ = 0;
-    std::vector<TimedAction> actions_;
-    std::vector<std::pair<HWND, std::vector<UINT>>> watched_;
+    platform::testing::Driver driver_;
     std::vector<HINSTANCE> libraries_;
 };
 

@@ -13,7 +13,9 @@
 namespace {
 
 using libtest::ControlHarness;
-using libtest::Received;
+using libtest::Delivery;
+using libtest::ExpectedMessage;
+using libtest::RecordedMessage;
 
 constexpr int kPickerId = 113;
 constexpr int kItems = 8;
@@ -135,7 +137,8 @@ class DropixTest : public ::testing::Test {
         }
         previousRasterizer = platform::textRasterizer();
         platform::setTextRasterizer(&rasterizer);
-        harness.watch(parent, {WM_COMMAND});
+        harness.recorder().watch(parent, {WM_COMMAND});
+        harness.recorder().clear();
     }
 
     ~DropixTest() override
@@ -168,7 +171,7 @@ class DropixTest : public ::testing::Test {
                               DROPIX_FACE_HEIGHT, parent, HMENU(static_cast<WORD>(kPickerId)),
                               platform::programInstance(), nullptr);
         SendMessage(picker, WM_USER, static_cast<WPARAM>(block), 0);
-        harness.watch(picker, {WM_COMMAND});
+        harness.recorder().watch(picker, {WM_COMMAND});
         harness.run();
         return picker;
     }
@@ -180,7 +183,7 @@ class DropixTest : public ::testing::Test {
         harness.run();
         popup = GetSysModalWindow();
         EXPECT_TRUE(IsWindow(popup)) << "no pop-up opened";
-        harness.watch(popup, {WM_COMMAND, WM_LBUTTONDBLCLK});
+        harness.recorder().watch(popup, {WM_COMMAND, WM_LBUTTONDBLCLK});
         return popup;
     }
 
@@ -221,7 +224,11 @@ class DropixTest : public ::testing::Test {
         EXPECT_EQ(wrong, 0);
     }
 
-    std::vector<Received> toParent() const { return harness.received(parent); }
+    // "" when the parent heard exactly `expected`, else both sides.
+    std::string compareParent(const std::vector<ExpectedMessage>& expected)
+    {
+        return harness.recorder().compare(parent, expected);
+    }
 
     BlockRasterizer rasterizer;
     platform::TextRasterizer* previousRasterizer = nullptr;
@@ -233,12 +240,18 @@ class DropixTest : public ::testing::Test {
     HWND popup;
 };
 
-Received command(WPARAM id, LPARAM lParam, bool posted)
+ExpectedMessage command(WPARAM id, LPARAM lParam, bool posted)
 {
-    return Received{WM_COMMAND, id, lParam, posted};
+    return ExpectedMessage{WM_COMMAND, posted ? Delivery::Dispatched : Delivery::Sent, id, lParam};
 }
 
-const Received kItemClicked[kItems] = {command(103, 0x00010000, false), command(104, 0x00010000, false),
+// A standard button puts its window in the low word; only the id matters here.
+ExpectedMessage buttonCommand(WPARAM id, bool posted)
+{
+    return ExpectedMessage{WM_COMMAND, posted ? Delivery::Dispatched : Delivery::Sent, id, std::nullopt};
+}
+
+const ExpectedMessage kItemClicked[kItems] = {command(103, 0x00010000, false), command(104, 0x00010000, false),
                                        command(105, 0x00010000, false), command(106, 0x00010000, false),
                                        command(107, 0x00010000, false), command(108, 0x00010000, false),
                                        command(109, 0x00010000, false), command(110, 0x00010000, false)};
@@ -250,7 +263,7 @@ TEST_F(DropixTest, FacesRaisedAndHeldArePixelExact)
 
     Pixels whileHeld;
     harness.press(picker, kOnButton)
-        .then([&] { whileHeld = snapshot(picker); }, 20)
+        .action([&] { whileHeld = snapshot(picker); }, 20)
         .release(picker, POINT{60, 10}, 20);
     harness.run();
     expectFace(whileHeld, 2, true);
@@ -277,7 +290,7 @@ TEST_F(DropixTest, CaptionMovesOnePixelRightAndDownWhileHeld)
     const auto up = captionPixels(snapshot(picker), false);
     Pixels whileHeld;
     harness.press(picker, kOnButton)
-        .then([&] { whileHeld = snapshot(picker); }, 20)
+        .action([&] { whileHeld = snapshot(picker); }, 20)
         .release(picker, POINT{60, 10}, 20);
     harness.run();
     EXPECT_EQ(up.size(), 2u * 16u) << "two 4 x 4 letters";
@@ -293,7 +306,7 @@ TEST_F(DropixTest, ReleasingOutsideTheButtonOpensNothing)
     EXPECT_EQ(platform::topLevelWindows().size(), windowsBefore);
     EXPECT_FALSE(GetSysModalWindow());
     expectFace(snapshot(picker), 0, false);
-    EXPECT_TRUE(toParent().empty()) << libtest::describe(toParent());
+    EXPECT_EQ(compareParent({}), "");
 }
 
 TEST_F(DropixTest, PopUpHasItsCaptionButtonsAndOneUnselectedButtonPerItem)
@@ -353,20 +366,19 @@ TEST_F(DropixTest, ConfirmingAnItemStoresItThenNotifiesTheParent)
     openPopUp();
     std::int16_t valueWhenNotified = -1;
     std::uint32_t pictureWhenNotified = 0;
-    harness.onReceive = [&](HWND window, const Received& received) {
-        if (window == parent && received.message == WM_COMMAND) {
+    harness.recorder().onRecord([&](const RecordedMessage& received) {
+        if (received.hwnd == parent && received.message == WM_COMMAND) {
             valueWhenNotified = value();
             pictureWhenNotified = ControlHarness::pixel(picker, 13, 26);
         }
-    };
+    });
     clickItem(7);
     clickOk();
     harness.run();
-    EXPECT_EQ(toParent(), std::vector<Received>{command(kPickerId, 0x00010007, false)})
-        << libtest::describe(toParent());
+    EXPECT_EQ(compareParent({command(kPickerId, 0x00010007, false)}), "");
     EXPECT_EQ(valueWhenNotified, 7);
     EXPECT_EQ(pictureWhenNotified, libtest::pictureColour(10 + 7, 0, 0)) << "the new picture shows by then";
-    EXPECT_EQ(harness.received(picker), std::vector<Received>{command(100, 0x00010007, true)});
+    EXPECT_EQ(harness.recorder().compare(picker, {command(100, 0x00010007, true)}), "");
     EXPECT_FALSE(IsWindow(popup));
     EXPECT_FALSE(GetSysModalWindow());
     expectFace(snapshot(picker), 7, false);
@@ -380,11 +392,11 @@ TEST_F(DropixTest, WaysThroughThePopUp)
         const char* name;
         std::int16_t valueBefore;
         std::function<void(DropixTest&)> actions;
-        std::vector<Received> toPopUp;
-        std::vector<Received> toParent;
+        std::vector<ExpectedMessage> toPopUp;
+        std::vector<ExpectedMessage> toParent;
         std::int16_t valueAfter;
     };
-    const Received okClicked = command(kOk, 0, false); // lParam checked loosely below
+    const ExpectedMessage okClicked = buttonCommand(kOk, false);
     const std::vector<Case> cases = {
         {"OK without a choice", 0, [](DropixTest& t) { t.clickOk(); }, {okClicked}, {}, 0},
         {"item 3 twice, then OK",
@@ -422,7 +434,7 @@ TEST_F(DropixTest, WaysThroughThePopUp)
              t.clickItem(6);
              t.harness.key(VK_RETURN, 100);
          },
-         {kItemClicked[6], command(kOk, 0, true)},
+         {kItemClicked[6], buttonCommand(kOk, true)},
          {command(kPickerId, 0x00010006, false)},
          6},
         {"item 2, then Cancel",
@@ -431,7 +443,7 @@ TEST_F(DropixTest, WaysThroughThePopUp)
              t.clickItem(2);
              t.clickCancel();
          },
-         {kItemClicked[2], command(kCancel, 0, false)},
+         {kItemClicked[2], buttonCommand(kCancel, false)},
          {},
          0},
         {"double click on item 5",
@@ -439,7 +451,7 @@ TEST_F(DropixTest, WaysThroughThePopUp)
          [](DropixTest& t) {
              t.harness.pause(1000).click(t.item(5), kOnItem, 20).click(t.item(5), kOnItem, 20);
          },
-         {kItemClicked[5], kItemClicked[5], Received{WM_LBUTTONDBLCLK, 0, 0, true}, command(kOk, 0, true)},
+         {kItemClicked[5], kItemClicked[5], {WM_LBUTTONDBLCLK, Delivery::Dispatched, 0, 0}, buttonCommand(kOk, true)},
          {command(kPickerId, 0x00010005, false)},
          5},
     };
@@ -447,18 +459,11 @@ TEST_F(DropixTest, WaysThroughThePopUp)
         SCOPED_TRACE(c.name);
         createPicker(150, c.valueBefore);
         openPopUp();
-        harness.clearReceived();
+        harness.recorder().clear();
         c.actions(*this);
         harness.run();
-        std::vector<Received> toPopUp = harness.received(popup);
-        for (Received& received : toPopUp) {
-            // A standard button puts its window in the low word; only the id matters here.
-            if (received.message == WM_COMMAND && (received.wParam == kOk || received.wParam == kCancel)) {
-                received.lParam = 0;
-            }
-        }
-        EXPECT_EQ(toPopUp, c.toPopUp) << libtest::describe(toPopUp);
-        EXPECT_EQ(toParent(), c.toParent) << libtest::describe(toParent());
+        EXPECT_EQ(harness.recorder().compare(popup, c.toPopUp), "");
+        EXPECT_EQ(compareParent(c.toParent), "");
         EXPECT_EQ(value(), c.valueAfter);
         EXPECT_FALSE(IsWindow(popup)) << "the pop-up closes";
         expectFace(snapshot(picker), c.valueAfter, false);
@@ -472,15 +477,14 @@ TEST_F(DropixTest, AChoiceReplacedByAnotherDeselectsTheFirstButton)
 {
     createPicker();
     openPopUp();
-    harness.watch(item(3), {WM_ENABLE});
+    harness.recorder().watch(item(3), {WM_ENABLE});
     clickItem(3);
     harness.run();
     EXPECT_EQ(GetWindowWord(item(3), TAPNUB_WORD_STATE), TAPNUB_SELECTED);
     clickItem(3);
     clickItem(5);
     harness.run();
-    const std::vector<Received> deselected{Received{WM_ENABLE, 0, 0, false}};
-    EXPECT_EQ(harness.received(item(3)), deselected);
+    EXPECT_EQ(harness.recorder().compare(item(3), {{WM_ENABLE, Delivery::Sent, 0, 0}}), "") << "deselected";
     EXPECT_EQ(GetWindowWord(item(3), TAPNUB_WORD_STATE), TAPNUB_NOT_SELECTED);
     EXPECT_EQ(GetWindowWord(item(5), TAPNUB_WORD_STATE), TAPNUB_SELECTED);
 }
@@ -494,10 +498,10 @@ TEST_F(DropixTest, EscapeDoesNothing)
     harness.run();
     EXPECT_TRUE(IsWindow(popup));
     EXPECT_EQ(GetSysModalWindow(), popup);
-    EXPECT_TRUE(toParent().empty());
+    EXPECT_EQ(compareParent({}), "");
     harness.key(VK_RETURN);
     harness.run();
-    EXPECT_EQ(toParent(), std::vector<Received>{command(kPickerId, 0x00010001, false)});
+    EXPECT_EQ(compareParent({command(kPickerId, 0x00010001, false)}), "");
 }
 
 TEST_F(DropixTest, PaintingWithoutAttributesReportsAndDestroysTheControl)
@@ -533,14 +537,14 @@ TEST_F(DropixTest, ItemBlocksThatCannotBeAllocatedCloseThePopUpAndChangeNothing)
     EXPECT_TRUE(IsWindow(picker));
     EXPECT_EQ(platform::globalBlockCount(), blocksBefore) << "the blocks already made are freed";
     EXPECT_EQ(value(), 2);
-    EXPECT_TRUE(toParent().empty());
+    EXPECT_EQ(compareParent({}), "");
 
     // The control still works.
     openPopUp();
     clickItem(6);
     clickOk();
     harness.run();
-    EXPECT_EQ(toParent(), std::vector<Received>{command(kPickerId, 0x00010006, false)});
+    EXPECT_EQ(compareParent({command(kPickerId, 0x00010006, false)}), "");
 }
 
 } // namespace

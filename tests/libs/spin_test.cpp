@@ -9,7 +9,9 @@
 namespace {
 
 using libtest::ControlHarness;
-using libtest::Received;
+using libtest::Delivery;
+using libtest::ExpectedMessage;
+using libtest::RecordedMessage;
 
 constexpr int kSpinId = 7;
 // A spin of 64 x 16 dialog units; its arrows are at the right edge, up over down.
@@ -32,14 +34,14 @@ SPIN_ATTR heightSpin(std::int16_t value = 50, std::int16_t minimum = 0, std::int
     return attributes;
 }
 
-Received report(std::int16_t value)
+ExpectedMessage report(std::int16_t value)
 {
-    return Received{WM_COMMAND, kSpinId, MAKELONG(static_cast<WORD>(value), SPIN_CHANGED), false};
+    return ExpectedMessage{WM_COMMAND, Delivery::Sent, kSpinId, MAKELONG(static_cast<WORD>(value), SPIN_CHANGED)};
 }
 
-std::vector<Received> reports(std::initializer_list<std::int16_t> values)
+std::vector<ExpectedMessage> reports(std::initializer_list<std::int16_t> values)
 {
-    std::vector<Received> result;
+    std::vector<ExpectedMessage> result;
     for (std::int16_t value : values) {
         result.push_back(report(value));
     }
@@ -52,7 +54,8 @@ class SpinTest : public ::testing::Test {
     {
         spin = CreateWindow(SPIN_CLASS_NAME, "", WS_CHILD | WS_VISIBLE, 10, 10, kSpinWidth, kSpinHeight,
                             parent, HMENU(static_cast<WORD>(kSpinId)), platform::programInstance(), nullptr);
-        harness.watch(parent, {WM_COMMAND});
+        harness.recorder().watch(parent, {WM_COMMAND});
+        harness.recorder().clear();
     }
     ~SpinTest() override
     {
@@ -68,7 +71,11 @@ class SpinTest : public ::testing::Test {
         harness.run();
     }
 
-    std::vector<Received> toParent() const { return harness.received(parent); }
+    // "" when the parent heard exactly `expected`, else both sides.
+    std::string compareParent(const std::vector<ExpectedMessage>& expected)
+    {
+        return harness.recorder().compare(parent, expected);
+    }
 
     ControlHarness harness;
     HWND parent = harness.createParent(POINT{100, 100}, 300, 100);
@@ -95,14 +102,14 @@ TEST_F(SpinTest, SpinAttrCarriesItsFieldsInOrder)
 TEST_F(SpinTest, EachValueSetIsReportedExactlyOnce)
 {
     configure(heightSpin());
-    EXPECT_TRUE(toParent().empty()) << "taking the attributes reports nothing";
+    EXPECT_EQ(compareParent({}), "") << "taking the attributes reports nothing";
     const std::pair<int, std::int16_t> cases[] = {{80, 80},   {80, 80}, {50, 50},
                                                   {300, 255}, {-5, 0},  {255, 255}};
     for (const auto& [given, shown] : cases) {
         SCOPED_TRACE("set " + std::to_string(given));
-        harness.clearReceived();
+        harness.recorder().clear();
         SendMessage(spin, SPIN_SETVALUE, static_cast<WPARAM>(static_cast<std::int16_t>(given)), 0);
-        EXPECT_EQ(toParent(), reports({shown})) << libtest::describe(toParent());
+        EXPECT_EQ(compareParent(reports({shown})), "");
     }
 }
 
@@ -110,14 +117,15 @@ TEST_F(SpinTest, NegativeValuesTravelInTheLowWord)
 {
     configure(heightSpin(0, -255, 255));
     SendMessage(spin, SPIN_SETVALUE, static_cast<WPARAM>(static_cast<std::int16_t>(-200)), 0);
-    ASSERT_EQ(toParent().size(), 1u);
-    EXPECT_EQ(spinValue(toParent()[0].lParam), -200);
+    const std::vector<RecordedMessage> toParent = harness.recorder().recordsOf(parent);
+    ASSERT_EQ(toParent.size(), 1u);
+    EXPECT_EQ(spinValue(toParent[0].lParam), -200);
 }
 
 TEST_F(SpinTest, AnInitialValueOutsideTheLimitsIsCorrectedAndReported)
 {
     configure(heightSpin(3100, 10, 3000, 10));
-    EXPECT_EQ(toParent(), reports({3000})) << libtest::describe(toParent());
+    EXPECT_EQ(compareParent(reports({3000})), "");
 }
 
 TEST_F(SpinTest, BeforeItsAttributesTheSpinIgnoresValuesAndKeys)
@@ -126,7 +134,7 @@ TEST_F(SpinTest, BeforeItsAttributesTheSpinIgnoresValuesAndKeys)
     SetFocus(spin);
     harness.key(VK_UP);
     harness.run();
-    EXPECT_TRUE(toParent().empty()) << libtest::describe(toParent());
+    EXPECT_EQ(compareParent({}), "");
 }
 
 TEST_F(SpinTest, KeysStepWithinTheLimits)
@@ -135,7 +143,7 @@ TEST_F(SpinTest, KeysStepWithinTheLimits)
         const char* name;
         SPIN_ATTR attributes;
         int key;
-        std::vector<Received> expected;
+        std::vector<ExpectedMessage> expected;
     };
     const Case cases[] = {
         {"up", heightSpin(50), VK_UP, reports({51})},
@@ -158,10 +166,10 @@ TEST_F(SpinTest, KeysStepWithinTheLimits)
         SCOPED_TRACE(c.name);
         configure(c.attributes);
         SetFocus(spin);
-        harness.clearReceived();
+        harness.recorder().clear();
         harness.key(c.key);
         harness.run();
-        EXPECT_EQ(toParent(), c.expected) << libtest::describe(toParent());
+        EXPECT_EQ(compareParent(c.expected), "");
     }
 }
 
@@ -174,13 +182,13 @@ TEST_F(SpinTest, ClickingAnArrowStepsOnceAndTakesTheFocus)
         .pause(1000)
         .click(spin, kDownArrow, 50);
     harness.run();
-    EXPECT_EQ(toParent(), reports({51, 50, 49})) << libtest::describe(toParent());
+    EXPECT_EQ(compareParent(reports({51, 50, 49})), "");
     EXPECT_EQ(GetFocus(), spin);
 
-    harness.clearReceived();
+    harness.recorder().clear();
     harness.pause(1000).click(spin, kValueBox, 50);
     harness.run();
-    EXPECT_TRUE(toParent().empty()) << "the value box is no arrow";
+    EXPECT_EQ(compareParent({}), "") << "the value box is no arrow";
 }
 
 // Held down, an arrow steps at once, again after 400 ms, then every 100 ms.
@@ -188,10 +196,10 @@ TEST_F(SpinTest, AHeldArrowRepeatsOnTheClock)
 {
     configure(heightSpin(50));
     std::vector<DWORD> times;
-    harness.onReceive = [&](HWND, const Received&) { times.push_back(harness.now()); };
+    harness.recorder().onRecord([&](const RecordedMessage&) { times.push_back(harness.now()); });
     harness.press(spin, kUpArrow).release(spin, kUpArrow, 950);
     harness.run();
-    EXPECT_EQ(toParent(), reports({51, 52, 53, 54, 55, 56, 57})) << libtest::describe(toParent());
+    EXPECT_EQ(compareParent(reports({51, 52, 53, 54, 55, 56, 57})), "");
     const DWORD expectedDelays[] = {0, 400, 500, 600, 700, 800, 900};
     ASSERT_EQ(times.size(), std::size(expectedDelays));
     for (std::size_t i = 0; i < times.size(); ++i) {
@@ -209,7 +217,7 @@ TEST_F(SpinTest, RepeatingPausesWhileThePointerIsOffTheArrow)
         .release(spin, kUpArrow, 150);
     harness.run();
     // At once, at 400, nothing while away from 450 to 950, then at 1000 and 1100.
-    EXPECT_EQ(toParent(), reports({51, 52, 53, 54})) << libtest::describe(toParent());
+    EXPECT_EQ(compareParent(reports({51, 52, 53, 54})), "");
 }
 
 TEST_F(SpinTest, AHeldArrowStopsAtTheLimit)
@@ -217,7 +225,7 @@ TEST_F(SpinTest, AHeldArrowStopsAtTheLimit)
     configure(heightSpin(3, 0, 255, 1));
     harness.press(spin, kDownArrow).release(spin, kDownArrow, 1500);
     harness.run();
-    EXPECT_EQ(toParent(), reports({2, 1, 0})) << libtest::describe(toParent());
+    EXPECT_EQ(compareParent(reports({2, 1, 0})), "");
     EXPECT_EQ(GetCapture(), HWND{});
 }
 
@@ -228,7 +236,7 @@ TEST_F(SpinTest, ABlockTooSmallForTheRecordIsRefused)
     GlobalFree(tooSmall);
     EXPECT_EQ(harness.boxes(), std::vector<std::string>{"Program Error: Invalid spin attribute handle."});
     SendMessage(spin, SPIN_SETVALUE, 10, 0);
-    EXPECT_TRUE(toParent().empty());
+    EXPECT_EQ(compareParent({}), "");
 }
 
 } // namespace

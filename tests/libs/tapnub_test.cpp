@@ -8,14 +8,21 @@
 namespace {
 
 using libtest::ControlHarness;
-using libtest::Received;
+using libtest::Delivery;
+using libtest::ExpectedMessage;
+using libtest::RecordedMessage;
 
 constexpr int kButtonId = 42;
 constexpr std::uint32_t kWhite = 0xFFFFFF;
 
 class TapnubTest : public ::testing::Test {
   protected:
-    TapnubTest() { harness.watch(parent, {WM_COMMAND, WM_LBUTTONDBLCLK}); }
+    TapnubTest()
+    {
+        // Until a window is watched the recorder takes every window's messages; start afresh.
+        harness.recorder().watch(parent, {WM_COMMAND, WM_LBUTTONDBLCLK});
+        harness.recorder().clear();
+    }
 
     // A window of windowSize x windowSize with a field of fieldSize x fieldSize and a picture of
     // pictureSize x pictureSize.
@@ -66,7 +73,11 @@ class TapnubTest : public ::testing::Test {
         EXPECT_EQ(wrong, 0);
     }
 
-    std::vector<Received> notifications() const { return harness.received(parent); }
+    // "" when the parent heard exactly `expected`, else both sides.
+    std::string compareParent(const std::vector<ExpectedMessage>& expected)
+    {
+        return harness.recorder().compare(parent, expected);
+    }
 
     ControlHarness harness;
     HWND parent = harness.createParent(POINT{100, 100}, 200, 200);
@@ -75,7 +86,7 @@ class TapnubTest : public ::testing::Test {
     HGLOBAL block;
 };
 
-const Received kClicked{WM_COMMAND, kButtonId, 0x00010000, false};
+const ExpectedMessage kClicked{WM_COMMAND, Delivery::Sent, kButtonId, 0x00010000};
 
 TEST_F(TapnubTest, ClickInsideSelectsTheButtonAndNotifiesOnce)
 {
@@ -84,7 +95,7 @@ TEST_F(TapnubTest, ClickInsideSelectsTheButtonAndNotifiesOnce)
     harness.click(button, POINT{13, 13});
     harness.run();
     EXPECT_EQ(state(), TAPNUB_SELECTED);
-    EXPECT_EQ(notifications(), std::vector<Received>{kClicked}) << libtest::describe(notifications());
+    EXPECT_EQ(compareParent({kClicked}), "");
     expectField(26, 16, true);
 }
 
@@ -92,7 +103,7 @@ TEST_F(TapnubTest, TheParentFindsTheButtonSelectedWhenItIsNotified)
 {
     createButton();
     WORD stateWhenNotified = 99;
-    harness.onReceive = [&](HWND, const Received&) { stateWhenNotified = state(); };
+    harness.recorder().onRecord([&](const RecordedMessage&) { stateWhenNotified = state(); });
     harness.click(button, POINT{13, 13});
     harness.run();
     EXPECT_EQ(stateWhenNotified, TAPNUB_SELECTED);
@@ -119,12 +130,12 @@ TEST_F(TapnubTest, PressesDecidedOnTheReleasePoint)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SendMessage(button, WM_ENABLE, c.selectedBefore ? 1 : 0, 0);
-        harness.clearReceived();
+        harness.recorder().clear();
         harness.pause(1000).clickAndRelease(button, POINT{13, 13}, c.releaseAt);
         harness.run();
         EXPECT_EQ(state(), c.selectedAfter ? TAPNUB_SELECTED : TAPNUB_NOT_SELECTED);
-        EXPECT_EQ(notifications(), c.notified ? std::vector<Received>{kClicked} : std::vector<Received>{})
-            << libtest::describe(notifications());
+        EXPECT_EQ(compareParent(c.notified ? std::vector<ExpectedMessage>{kClicked} : std::vector<ExpectedMessage>{}),
+                  "");
         expectField(26, 16, c.selectedAfter);
     }
 }
@@ -136,13 +147,13 @@ TEST_F(TapnubTest, TheFieldBoundsAreInclusive)
     createButton(26, 16, 30);
     harness.click(button, POINT{26, 26});
     harness.run();
-    EXPECT_EQ(notifications(), std::vector<Received>{kClicked}) << libtest::describe(notifications());
+    EXPECT_EQ(compareParent({kClicked}), "");
     EXPECT_EQ(state(), TAPNUB_SELECTED);
 
-    harness.clearReceived();
+    harness.recorder().clear();
     harness.pause(1000).click(button, POINT{27, 10});
     harness.run();
-    EXPECT_TRUE(notifications().empty()) << libtest::describe(notifications());
+    EXPECT_EQ(compareParent({}), "");
     EXPECT_EQ(state(), TAPNUB_SELECTED) << "a press outside the field leaves the selection alone";
 }
 
@@ -151,8 +162,7 @@ TEST_F(TapnubTest, DoubleClickNotifiesTwiceThenPostsTheDoubleClickToTheParent)
     createButton();
     harness.click(button, POINT{13, 13}, 20).click(button, POINT{13, 13}, 20);
     harness.run();
-    const std::vector<Received> expected{kClicked, kClicked, Received{WM_LBUTTONDBLCLK, 0, 0, true}};
-    EXPECT_EQ(notifications(), expected) << libtest::describe(notifications());
+    EXPECT_EQ(compareParent({kClicked, kClicked, {WM_LBUTTONDBLCLK, Delivery::Dispatched, 0, 0}}), "");
     EXPECT_EQ(state(), TAPNUB_SELECTED);
 }
 
@@ -222,7 +232,7 @@ TEST_F(TapnubTest, ALockFailureWhilePressedReportsAndDestroysTheButton)
     EXPECT_FALSE(IsWindow(button));
     EXPECT_EQ(harness.boxes(),
               std::vector<std::string>{"Memory Error: Can't lock push button attribute memory."});
-    EXPECT_TRUE(notifications().empty());
+    EXPECT_EQ(compareParent({}), "");
     EXPECT_EQ(GetCapture(), HWND{});
 }
 

@@ -115,6 +115,8 @@ Driver::~Driver()
 {
     shuttingDown_ = true;
     script_.clear();
+    // The callback may hold references into a test that is ending; closing windows must not reach it.
+    recorder_.onRecord(nullptr);
     // Windows a test left open are destroyed, and the queue emptied, so the next test starts clean.
     for (HWND window : topLevelWindows()) {
         DestroyWindow(window);
@@ -166,7 +168,7 @@ void Driver::schedule(ScriptEvent event)
 {
     event.time = std::max(scriptTime_, now());
     scriptTime_ = event.time;
-    script_.push_back(event);
+    script_.push_back(std::move(event));
 }
 
 Driver& Driver::mouseMove(POINT screen)
@@ -203,6 +205,12 @@ Driver& Driver::keyUp(int virtualKey)
 }
 
 Driver& Driver::key(int virtualKey) { return keyDown(virtualKey).keyUp(virtualKey); }
+
+Driver& Driver::action(std::function<void()> run)
+{
+    schedule(ScriptEvent{ScriptEvent::Kind::Action, 0, 0, false, {}, std::move(run)});
+    return *this;
+}
 
 Driver& Driver::type(std::string_view text)
 {
@@ -245,13 +253,15 @@ POINT Driver::screenPoint(HWND window, int clientX, int clientY)
 void Driver::deliverDue()
 {
     while (!script_.empty() && script_.front().time <= now()) {
-        const ScriptEvent event = script_.front();
+        // Taken off the script first: an action may poll, and so come back here.
+        const ScriptEvent event = std::move(script_.front());
         script_.pop_front();
         lastInputTime_ = event.time;
         switch (event.kind) {
         case ScriptEvent::Kind::Move: inputMouseMove(event.point); break;
         case ScriptEvent::Kind::Button: inputMouseButton(event.key, event.down, event.point); break;
         case ScriptEvent::Kind::Key: inputKey(event.key, scanCodeOf(event.key), event.down); break;
+        case ScriptEvent::Kind::Action: event.action(); break;
         }
     }
 }

@@ -60,7 +60,10 @@ public:
     Driver& keyUp(int virtualKey);
     Driver& key(int virtualKey);   // down and up
     Driver& type(std::string_view text);
-    std::size_t pendingInput() const { return script_.size(); }
+    // Runs `run` at its point of the script, like an input event: from a poll of a modal loop or
+    // when GetMessage reaches its time (e.g. to look at the pixels while a button is held).
+    Driver& action(std::function<void()> run);
+    std::size_t pendingInput() const { return script_.size(); }  // input events and actions
     static POINT screenPoint(HWND window, int clientX, int clientY);
 
     // ---- Message boxes ----
@@ -98,14 +101,16 @@ public:
     void runUntilIdle();
 
     MessageRecorder& recorder() { return recorder_; }
+    const MessageRecorder& recorder() const { return recorder_; }
 
 private:
     struct ScriptEvent {
-        enum class Kind { Move, Button, Key } kind;
+        enum class Kind { Move, Button, Key, Action } kind;
         DWORD time;
         int key;
         bool down;
         POINT point;
+        std::function<void()> action = {};  // Kind::Action only
     };
     class Hooks;
     void schedule(ScriptEvent event);

@@ -13,21 +13,51 @@ void MessageRecorder::mark(std::string marker)
     messages_.push_back(std::move(entry));
 }
 
-void MessageRecorder::record(const MessageEvent& event)
+void MessageRecorder::watch(HWND window, std::set<UINT> messages)
 {
-    if (!watched_.empty() && !watched_.contains(static_cast<WORD>(event.hwnd))) {
+    const auto [entry, added] = watched_.try_emplace(static_cast<WORD>(window), messages);
+    if (added || entry->second.empty()) {
         return;
     }
+    if (messages.empty()) {
+        entry->second.clear();
+    } else {
+        entry->second.merge(messages);
+    }
+}
+
+void MessageRecorder::record(const MessageEvent& event)
+{
+    if (!watched_.empty()) {
+        const auto found = watched_.find(static_cast<WORD>(event.hwnd));
+        if (found == watched_.end() || (!found->second.empty() && !found->second.contains(event.message))) {
+            return;
+        }
+    }
     messages_.push_back(RecordedMessage{event.hwnd, event.message, event.wParam, event.lParam, event.delivery, {}});
+    if (onRecord_) {
+        // A copy: the callback may send messages, which are recorded and may move the vector.
+        const RecordedMessage recorded = messages_.back();
+        onRecord_(recorded);
+    }
+}
+
+std::vector<RecordedMessage> MessageRecorder::recordsOf(HWND window) const
+{
+    std::vector<RecordedMessage> result;
+    for (const RecordedMessage& entry : messages_) {
+        if (entry.marker.empty() && entry.hwnd == window) {
+            result.push_back(entry);
+        }
+    }
+    return result;
 }
 
 std::vector<UINT> MessageRecorder::messagesOf(HWND window) const
 {
     std::vector<UINT> result;
-    for (const RecordedMessage& entry : messages_) {
-        if (entry.marker.empty() && entry.hwnd == window) {
-            result.push_back(entry.message);
-        }
+    for (const RecordedMessage& entry : recordsOf(window)) {
+        result.push_back(entry.message);
     }
     return result;
 }
@@ -100,30 +130,25 @@ bool matches(const RecordedMessage& actual, const ExpectedMessage& expected)
 
 std::string MessageRecorder::compare(HWND window, const std::vector<ExpectedMessage>& expected) const
 {
-    std::vector<const RecordedMessage*> actual;
-    for (const RecordedMessage& entry : messages_) {
-        if (entry.marker.empty() && entry.hwnd == window) {
-            actual.push_back(&entry);
-        }
-    }
+    const std::vector<RecordedMessage> actual = recordsOf(window);
     std::size_t a = 0;
     bool ok = true;
     std::string dump = "expected                                      | received\n";
     for (const ExpectedMessage& entry : expected) {
-        if (a < actual.size() && matches(*actual[a], entry)) {
-            dump += describe(entry) + std::string(std::max<std::size_t>(46 - std::min<std::size_t>(46, describe(entry).size()), 1), ' ') + "| " + describe(*actual[a]) + "\n";
+        if (a < actual.size() && matches(actual[a], entry)) {
+            dump += describe(entry) + std::string(std::max<std::size_t>(46 - std::min<std::size_t>(46, describe(entry).size()), 1), ' ') + "| " + describe(actual[a]) + "\n";
             ++a;
         } else if (entry.optional) {
             dump += describe(entry) + "\n";
         } else {
             ok = false;
             dump += describe(entry) + "   <-- missing; next received: " +
-                    (a < actual.size() ? describe(*actual[a]) : std::string("nothing")) + "\n";
+                    (a < actual.size() ? describe(actual[a]) : std::string("nothing")) + "\n";
         }
     }
     for (; a < actual.size(); ++a) {
         ok = false;
-        dump += std::string(46, ' ') + "| " + describe(*actual[a]) + "   <-- unexpected\n";
+        dump += std::string(46, ' ') + "| " + describe(actual[a]) + "   <-- unexpected\n";
     }
     return ok ? std::string() : dump;
 }
