@@ -1,5 +1,6 @@
-// The headless driver: virtual clock, scripted input seen by polling loops, message boxes and
-// the immediate failure when the program waits for input that never comes.
+// The headless driver: virtual clock, scripted input and actions seen by polling loops, message
+// boxes, the message recorder and the immediate failure when the program waits for input that
+// never comes.
 #include "testing/driver.h"
 
 #include "core/gdi.h"
@@ -9,8 +10,10 @@
 
 namespace {
 
+using platform::testing::Delivery;
 using platform::testing::Driver;
 using platform::testing::DriverFailure;
+using platform::testing::RecordedMessage;
 
 HWND createPlainWindow(const char* className)
 {
@@ -174,6 +177,119 @@ TEST(DriverTest, SnapshotAndScreenshotShowWhatWasDrawn)
     EXPECT_EQ(shown.at(19, 9), 0u);
     EXPECT_EQ(shown.at(20, 9), snapshot.at(20, 9));
     UnregisterClass("Drawn", HINSTANCE{});
+}
+
+// An action runs at its place in the script: after the events before it, before the events after
+// it even at the same time (also when it polls itself), from a polling loop or from GetMessage.
+TEST(DriverTest, ScriptedActionsRunAtTheirPointOfTheScript)
+{
+    Driver driver;
+    createPlainWindow("ActionTarget");  // the input needs a window under the pointer
+    const DWORD start = driver.now();
+    struct Seen {
+        DWORD time;
+        bool buttonDown;
+        POINT cursor;
+    };
+    std::vector<Seen> seen;
+    const auto look = [&] {
+        Seen now{GetTickCount(), false, {}};
+        now.buttonDown = GetAsyncKeyState(VK_LBUTTON) < 0;
+        GetCursorPos(&now.cursor);
+        seen.push_back(now);
+    };
+    driver.at(start + 100).mouseMove({110, 120}).mouseDown();
+    driver.at(start + 150).action(look).mouseMove({300, 310});
+    driver.at(start + 200).mouseUp();
+    EXPECT_EQ(driver.pendingInput(), 5u) << "actions count as scripted steps";
+
+    // A loop that follows the press to its release, as a control's capture loop does.
+    while (GetAsyncKeyState(VK_LBUTTON) >= 0) {
+    }
+    while (GetAsyncKeyState(VK_LBUTTON) < 0) {
+    }
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_GE(seen[0].time, start + 150);
+    EXPECT_LE(seen[0].time, start + 152);
+    EXPECT_TRUE(seen[0].buttonDown);
+    EXPECT_EQ(seen[0].cursor.x, 110) << "the move scripted after the action comes after it";
+    EXPECT_EQ(seen[0].cursor.y, 120);
+
+    // With nothing polling, GetMessage reaches the action at its exact time; the action's own
+    // polls do not bring on the move scripted after it.
+    driver.runUntilIdle();
+    driver.at(start + 500).action(look).mouseMove({400, 410}).after(10).key(VK_RETURN);
+    driver.runUntil([&] { return driver.pendingInput() == 0; }, "the script to be used up");
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_GE(seen[1].time, start + 500);
+    EXPECT_LE(seen[1].time, start + 502);
+    EXPECT_FALSE(seen[1].buttonDown);
+    EXPECT_EQ(seen[1].cursor.x, 300);
+    EXPECT_EQ(seen[1].cursor.y, 310);
+    UnregisterClass("ActionTarget", HINSTANCE{});
+}
+
+std::vector<UINT> handledByProcedure;
+
+LRESULT countingProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message >= WM_USER) {
+        handledByProcedure.push_back(message);
+        return 0;
+    }
+    return DefWindowProc(window, message, wParam, lParam);
+}
+
+// Watching some messages of a window records only those, sent and posted; the callback comes with
+// each as it arrives, before the window procedure has run.
+TEST(DriverTest, RecorderKeepsTheWatchedMessagesAndCallsBackBeforeTheProcedure)
+{
+    Driver driver;
+    handledByProcedure.clear();
+    WNDCLASS windowClass;
+    windowClass.lpfnWndProc = countingProcedure;
+    windowClass.lpszClassName = "Counting";
+    ASSERT_TRUE(RegisterClass(&windowClass));
+    const HWND watched =
+        CreateWindow("Counting", "", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, HWND{}, HMENU{}, HINSTANCE{}, nullptr);
+    const HWND other =
+        CreateWindow("Counting", "", WS_POPUP | WS_VISIBLE, 60, 0, 50, 50, HWND{}, HMENU{}, HINSTANCE{}, nullptr);
+    driver.recorder().watch(watched, {WM_USER + 1});
+    driver.recorder().clear();
+    std::vector<std::size_t> handledWhenRecorded;
+    driver.recorder().onRecord([&](const RecordedMessage& message) {
+        EXPECT_EQ(message.hwnd, watched);
+        handledWhenRecorded.push_back(handledByProcedure.size());
+    });
+
+    SendMessage(watched, WM_USER + 1, 5, 6);
+    SendMessage(watched, WM_USER + 2, 0, 0);  // not watched
+    SendMessage(other, WM_USER + 1, 0, 0);    // nor is this window
+    PostMessage(watched, WM_USER + 1, 7, 8);
+    driver.runUntilIdle();
+    EXPECT_EQ(driver.recorder().compare(watched, {{WM_USER + 1, Delivery::Sent, 5, 6},
+                                                  {WM_USER + 1, Delivery::Dispatched, 7, 8}}),
+              "");
+    EXPECT_EQ(handledWhenRecorded, (std::vector<std::size_t>{0, 3}));
+
+    // Watching again adds messages; an empty list takes them all.
+    driver.recorder().watch(watched, {WM_USER + 2});
+    SendMessage(watched, WM_USER + 2, 1, 2);
+    driver.recorder().watch(watched);
+    SendMessage(watched, WM_USER + 3, 3, 4);
+    const std::vector<RecordedMessage> records = driver.recorder().recordsOf(watched);
+    ASSERT_EQ(records.size(), 4u);
+    EXPECT_EQ(records[2].message, static_cast<UINT>(WM_USER + 2));
+    EXPECT_EQ(records[3].message, static_cast<UINT>(WM_USER + 3));
+    EXPECT_EQ(records[3].lParam, 4);
+    EXPECT_TRUE(driver.recorder().recordsOf(other).empty());
+
+    driver.recorder().onRecord(nullptr);
+    SendMessage(watched, WM_USER + 1, 0, 0);
+    EXPECT_EQ(handledWhenRecorded.size(), 4u) << "no callback once removed";
+    DestroyWindow(watched);
+    DestroyWindow(other);
+    UnregisterClass("Counting", HINSTANCE{});
 }
 
 }  // namespace

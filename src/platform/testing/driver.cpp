@@ -252,8 +252,16 @@ POINT Driver::screenPoint(HWND window, int clientX, int clientY)
 
 void Driver::deliverDue()
 {
+    // An action that polls comes back here; what follows it in the script waits until it is done.
+    if (delivering_) {
+        return;
+    }
+    delivering_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{delivering_};
     while (!script_.empty() && script_.front().time <= now()) {
-        // Taken off the script first: an action may poll, and so come back here.
         const ScriptEvent event = std::move(script_.front());
         script_.pop_front();
         lastInputTime_ = event.time;
@@ -286,6 +294,9 @@ void Driver::onWaitForInput()
             return;
         }
         fail("the program waits for input in GetMessage, and the script has no more");
+    }
+    if (delivering_) {
+        fail("a scripted action waits for input in GetMessage; the script goes on only after the action");
     }
     hooks_->now = std::max(now(), script_.front().time);
     deliverDue();

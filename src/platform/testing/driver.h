@@ -137,6 +137,7 @@ private:
     std::string expectation_;
     MessageRecorder recorder_;
     bool shuttingDown_ = false;
+    bool delivering_ = false;  // deliverDue is running (an action may poll)
 };
 
 }  // namespace platform::testing
