@@ -1,6 +1,7 @@
 #include "core/kernel.h"
 #include "core/message_box.h"
 #include "core/resources.h"
+#include "core/user.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -125,6 +126,8 @@ TEST_F(KernelLibraries, ALibraryWhoseLibMainFailsIsUnloadedWithWhatItRegistered)
     const HINSTANCE refused(static_cast<WORD>(std::stoi(value)));
     EXPECT_TRUE(platform::findResource(refused, platform::ResourceKind::Bitmap, "libpicture").empty());
     EXPECT_EQ(moduleFileName(refused), "");
+    WNDCLASS windowClass;
+    EXPECT_FALSE(GetClassInfo(HINSTANCE{}, "KernelTestControl", &windowClass)) << "nor its window class";
 }
 
 TEST_F(KernelLibraries, TheProgramHasAnInstanceOfItsOwn)
