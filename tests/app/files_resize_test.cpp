@@ -1,6 +1,7 @@
 // The dimension dialog through Edit > Resize...: larger and smaller designs, the undo copy's size,
 // cancelling, and the spins' limits.
 #include "app/files/resize_dialog.h"
+#include "app/render/views.h"
 #include "app/shell/main_menu.h"
 #include "files_support.h"
 #include "spin/spin.h"
@@ -92,6 +93,21 @@ TEST_F(ResizeTest, TheSpinsKeepEverySideBetweenTenAndThreeThousand)
     EXPECT_EQ(program().RelivoData.uHeight, 3000u);
     EXPECT_EQ(program().UndoData.uWidth, 80u);
     EXPECT_EQ(program().UndoData.uHeight, 3000u);
+}
+
+TEST_F(ResizeTest, ReachedWhileZoomedTheViewKeepsACellToShow)
+{
+    ASSERT_EQ(DrawZoomIn(mainWindow(), drawState(), 500, 350), 1);
+    onDialog("GETDIMENSIONS", [this](HWND dialog) {
+        SendDlgItemMessage(dialog, kWidthSpin, SPIN_SETVALUE, 300, 0);
+        SendDlgItemMessage(dialog, kHeightSpin, SPIN_SETVALUE, 200, 0);
+        driver.clickButton(dialog, kOk);
+    });
+    sendCommand(command::kResize);
+    EXPECT_TRUE(programRunning()) << boxesShown();
+    EXPECT_EQ(drawState().DisplaySize, ZOOM_IN);
+    EXPECT_LT(drawState().nZoomStartX, 300);
+    EXPECT_LT(drawState().nZoomStartY, 200);
 }
 
 TEST_F(ResizeTest, DialogLayoutAndCaption)

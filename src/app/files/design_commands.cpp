@@ -105,6 +105,8 @@ CommandResult ResizeCommand(CommandContext& context)
     }
     hourglass(context);
     if (chosen == 1) {
+        // Resize is offered only at normal size; reached while zoomed, the view still has a cell to show.
+        KeepZoomOriginInside(context.DrawState);
         if (!DrawUpdate(context.hWnd, context.DrawState)) {
             return CommandResult::Fatal;
         }

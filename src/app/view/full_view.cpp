@@ -15,6 +15,12 @@ bool leftButtonDown()
     return (GetAsyncKeyState(VK_LBUTTON) & 0x8000) != 0;
 }
 
+// Down now, or pressed since the last look: a click quicker than one poll still counts.
+bool leftButtonPressed()
+{
+    return (GetAsyncKeyState(VK_LBUTTON) & 0x8001) != 0;
+}
+
 // Scale factors are 32-bit floats and positions are truncated, as everywhere in rendering.
 int scaled(int shownSize, int pictureSize, int position)
 {
@@ -130,7 +136,7 @@ int FullView(HWND hWnd, DRAW_STATE& DrawState, HINSTANCE hInstance)
     // The view stays until a click; a button still held from choosing the command does not count.
     while (leftButtonDown()) {
     }
-    while (!leftButtonDown()) {
+    while (!leftButtonPressed()) {
     }
     DestroyWindow(view);
     UnregisterClass(kFullViewClass, hInstance);

@@ -20,6 +20,12 @@ bool leftButtonDown()
     return (GetAsyncKeyState(VK_LBUTTON) & 0x8000) != 0;
 }
 
+// Down now, or pressed since the last look: a click quicker than one poll still counts.
+bool leftButtonPressed()
+{
+    return (GetAsyncKeyState(VK_LBUTTON) & 0x8001) != 0;
+}
+
 // The band's left (or top) edge for the cursor at `position`: kept inside the client area and on
 // the picture shown from `pictureLeft` on.
 int bandStart(int position, int bandSize, int clientEnd, int pictureEnd)
@@ -86,7 +92,7 @@ int ZoomIn(HWND hWnd, DRAW_STATE& DrawState)
     const HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(HOLLOW_BRUSH));
     bool drawn = false;
     POINT band;
-    while (!leftButtonDown()) {
+    while (!leftButtonPressed()) {
         POINT cursor;
         GetCursorPos(&cursor);
         ScreenToClient(screen, &cursor);
