@@ -1,4 +1,5 @@
 // GetFileName and the file selection dialog's procedure.
+#include "app/common/attribute_block.h"
 #include "file_dialog.h"
 
 #include <cstring>
@@ -224,17 +225,7 @@ BOOL onCommand(HWND hDlg, WPARAM wParam, LPARAM lParam)
 
 FILEATTR* LockFileAttr(HWND hWnd, HGLOBAL hMem)
 {
-    if (!hMem) {
-        MessageBox(hWnd, "Invalid file attribute handle during Lock.", "Program Error", MB_OK | MB_ICONSTOP);
-        return nullptr;
-    }
-    auto* attributes =
-        GlobalSize(hMem) >= sizeof(FILEATTR) ? static_cast<FILEATTR*>(GlobalLock(hMem)) : nullptr;
-    if (!attributes) {
-        MessageBox(hWnd, "Can't lock file attribute memory.", "Memory Error", MB_OK | MB_ICONSTOP);
-        return nullptr;
-    }
-    return attributes;
+    return LockAttributeBlock<FILEATTR>(hWnd, hMem, "Invalid file attribute handle during Lock.", "Can't lock file attribute memory.");
 }
 
 BOOL FILENAMEDLGFN(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam)

@@ -1,7 +1,8 @@
 // GetDimensions, GetNewDimensions and the dimension dialog's procedure and layout.
+#include "app/common/attribute_block.h"
 #include "resize_dialog.h"
 
-#include "app/render/spin_attributes.h"
+#include "app/common/spin_attributes.h"
 #include "app/screen/screen_window.h"
 #include "spin/spin.h"
 
@@ -11,10 +12,6 @@ namespace {
 
 using namespace dimension_dialog;
 
-void reportError(HWND hWnd, LPCSTR text, LPCSTR caption)
-{
-    MessageBox(hWnd, text, caption, MB_OK | MB_ICONSTOP);
-}
 
 const platform::DialogItemTemplate kItems[] = {
     {SPIN_CLASS_NAME, "", kWidthSpin, WS_TABSTOP, 10, 10, 64, 16},
@@ -69,7 +66,7 @@ bool initialise(HWND hDlg, HGLOBAL hMem)
     gDialog.hSpinWidth = GlobalAlloc(GMEM_MOVEABLE, sizeof(SPIN_ATTR));
     gDialog.hSpinHeight = GlobalAlloc(GMEM_MOVEABLE, sizeof(SPIN_ATTR));
     if (!gDialog.hSpinWidth || !gDialog.hSpinHeight) {
-        reportError(hDlg, "Can't allocate memory for spin attributes", "Memory Error");
+        ReportStop(hDlg, "Can't allocate memory for spin attributes", "Memory Error");
         return false;
     }
     const GETDIMATTR* attributes = LockGetDimAttr(hDlg, hMem);
@@ -138,17 +135,7 @@ void RegisterDimensionDialog(HINSTANCE hInstance)
 
 GETDIMATTR* LockGetDimAttr(HWND hWnd, HGLOBAL hMem)
 {
-    if (!hMem) {
-        reportError(hWnd, "Invalid get dimension attribute handle during Lock.", "Program Error");
-        return nullptr;
-    }
-    auto* attributes =
-        GlobalSize(hMem) >= sizeof(GETDIMATTR) ? static_cast<GETDIMATTR*>(GlobalLock(hMem)) : nullptr;
-    if (!attributes) {
-        reportError(hWnd, "Can't lock get dimension memory.", "Memory Error");
-        return nullptr;
-    }
-    return attributes;
+    return LockAttributeBlock<GETDIMATTR>(hWnd, hMem, "Invalid get dimension attribute handle during Lock.", "Can't lock get dimension memory.");
 }
 
 BOOL GETDIMDLGFN(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam)
@@ -173,7 +160,7 @@ int GetNewDimensions(HWND hWnd, UINT& uWidth, UINT& uHeight, HINSTANCE hInstance
 {
     const HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(GETDIMATTR));
     if (!block) {
-        reportError(hWnd, "Can't allocate memory for get dim. attributes", "Memory Error");
+        ReportStop(hWnd, "Can't allocate memory for get dim. attributes", "Memory Error");
         return -1;
     }
     GETDIMATTR* attributes = LockGetDimAttr(hWnd, block);
@@ -189,7 +176,7 @@ int GetNewDimensions(HWND hWnd, UINT& uWidth, UINT& uHeight, HINSTANCE hInstance
     const int ended = DialogBoxParam(hInstance, "GETDIMENSIONS", hWnd, GETDIMDLGFN,
                                      static_cast<LPARAM>(static_cast<WORD>(block)));
     if (ended == -1) {
-        reportError(hWnd, "Can't open the Dimension Selection dialog.", "Program Error");
+        ReportStop(hWnd, "Can't open the Dimension Selection dialog.", "Program Error");
     }
     attributes = LockGetDimAttr(hWnd, block);
     if (!attributes) {

@@ -1,9 +1,10 @@
 #include "stereogram_bitmap.h"
 
+#include "app/render/views.h"
+
 #include "engine/files/design_file_writer.h"
 #include "engine/render/dib_info.h"
 #include "engine/render/palette.h"
-#include "engine/render/stereogram.h"
 
 namespace {
 
@@ -61,18 +62,8 @@ std::string BitmapFileBytes(const BIT_MAP& bitmap)
 
 int SaveStereogramBitmap(HWND hWnd, const DRAW_STATE& DrawState, LPCSTR lpzFileName)
 {
-    const DATA_MATRIX& design = *DrawState.RelivoData;
     BIT_MAP stereogram;
-    if (!stereogram.AllocBM(hWnd, design.uWidth, design.uHeight, 4)) {
-        return 0;
-    }
-    RECT whole;
-    whole.right = static_cast<std::int16_t>(design.uWidth - 1);
-    whole.bottom = static_cast<std::int16_t>(design.uHeight - 1);
-    // The strip repeats as often across the design as in the stereogram view.
-    const unsigned strips = DrawState.nNumStrips < 1 ? 1u : static_cast<unsigned>(DrawState.nNumStrips);
-    const auto stripWidth = static_cast<std::int16_t>(design.uWidth / strips);
-    if (!MakeThreeDim(hWnd, stereogram, DrawState, whole, stripWidth, 1)) {
+    if (!MakeDesignStereogram(hWnd, DrawState, stereogram)) {
         return 0;
     }
     return WriteWholeFile(hWnd, BitmapFileBytes(stereogram), lpzFileName);

@@ -1,6 +1,7 @@
+#include "app/common/attribute_block.h"
 #include "panel_attributes.h"
 
-#include "app/render/spin_attributes.h"
+#include "app/common/spin_attributes.h"
 #include "dropix/dropix.h"
 #include "spin/spin.h"
 #include "tapnub/tapnub.h"
@@ -94,10 +95,6 @@ HGLOBAL PANELATTR::*const kAllBlocks[] = {
     &PANELATTR::hDropixSize, &PANELATTR::hDropixHeight, &PANELATTR::hDropixColor,
 };
 
-void report(HWND hDlg, const char* text, const char* caption)
-{
-    MessageBox(hDlg, text, caption, MB_OK | MB_ICONSTOP);
-}
 
 // The record in a block, locked, or null when the block cannot be locked or is too small for it.
 template <class Record> Record* lockRecord(HGLOBAL hAttr)
@@ -112,7 +109,7 @@ TAPNUBATTR* lockTapnubAttr(HWND hDlg, HGLOBAL hAttr)
 {
     auto* attributes = lockRecord<TAPNUBATTR>(hAttr);
     if (!attributes) {
-        report(hDlg, "Can't lock memory for push button attributes", "Memory Error");
+        ReportStop(hDlg, "Can't lock memory for push button attributes", "Memory Error");
     }
     return attributes;
 }
@@ -121,7 +118,7 @@ DROPIXATTR* lockDropixAttr(HWND hDlg, HGLOBAL hAttr)
 {
     auto* attributes = lockRecord<DROPIXATTR>(hAttr);
     if (!attributes) {
-        report(hDlg, "Can't lock memory for pull down attributes", "Memory Error");
+        ReportStop(hDlg, "Can't lock memory for pull down attributes", "Memory Error");
     }
     return attributes;
 }
@@ -185,7 +182,7 @@ void handOver(HWND hDlg, WORD id, HGLOBAL block)
 int CreatePanel(HWND hDlg, PANELATTR& PanelAttr)
 {
     if (!allocateBlocks(PanelAttr)) {
-        report(hDlg, "Can't allocate memory for child control attributes", "Memory Error");
+        ReportStop(hDlg, "Can't allocate memory for child control attributes", "Memory Error");
         return 0;
     }
     if (!fillBlocks(hDlg, PanelAttr)) {
@@ -219,7 +216,7 @@ int DestroyPanel(HWND hDlg, PANELATTR& PanelAttr)
         }
     }
     if (!freed) {
-        report(hDlg, "Failed to free panel bit map memory.", "Program Error");
+        ReportStop(hDlg, "Failed to free panel bit map memory.", "Program Error");
     }
     for (HGLOBAL PANELATTR::*block : kAllBlocks) {
         if (PanelAttr.*block) {
@@ -245,7 +242,7 @@ int SetTapnubAttr(HWND hDlg, HGLOBAL hAttr, std::int16_t nWidth, std::int16_t nH
     const bool loaded = attributes->hBitmap != HBITMAP{};
     GlobalUnlock(hAttr);
     if (!loaded) {
-        report(hDlg, "Can't load push button bit map", "Program Error");
+        ReportStop(hDlg, "Can't load push button bit map", "Program Error");
         return 0;
     }
     return 1;
@@ -277,7 +274,7 @@ int SetDropixAttr(HWND hDlg, HGLOBAL hAttr, LPCSTR pzName, std::int16_t nValue, 
     }
     GlobalUnlock(hAttr);
     if (!loaded) {
-        report(hDlg, "Can't load pull down bit maps", "Program Error");
+        ReportStop(hDlg, "Can't load pull down bit maps", "Program Error");
         return 0;
     }
     return 1;

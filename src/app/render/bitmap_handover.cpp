@@ -1,17 +1,9 @@
 // The last step of every view: the DIB in DrawState.BitMap becomes the device bitmap the screen
 // window shows, described by the program's one bitmap-info block.
+#include "app/common/attribute_block.h"
 #include "app/screen/screen_window.h"
 #include "engine/render/dib_info.h"
 #include "views.h"
-
-namespace {
-
-void reportError(HWND hWnd, const char* text, const char* caption)
-{
-    MessageBox(hWnd, text, caption, MB_OK | MB_ICONSTOP);
-}
-
-} // namespace
 
 int CREATEBITMAPINFO(HWND hWnd, UINT uWidth, UINT uHeight, UINT uBitsPerPix, DRAW_STATE& DrawState,
                      BITMAPINFO*& lpBitmapInfo)
@@ -20,13 +12,13 @@ int CREATEBITMAPINFO(HWND hWnd, UINT uWidth, UINT uHeight, UINT uBitsPerPix, DRA
     if (!DrawState.hInfoMem) {
         DrawState.hInfoMem = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(DibInfo));
         if (!DrawState.hInfoMem) {
-            reportError(hWnd, "Can't allocate memory for DI bitmap info", "Memory Error");
+            ReportStop(hWnd, "Can't allocate memory for DI bitmap info", "Memory Error");
             return 0;
         }
     }
     auto* info = static_cast<DibInfo*>(GlobalLock(DrawState.hInfoMem));
     if (!info) {
-        reportError(hWnd, "Can't lock memory for DI bitmap info", "Memory Error");
+        ReportStop(hWnd, "Can't lock memory for DI bitmap info", "Memory Error");
         return 0;
     }
     FillDibInfo(*info, uWidth, uHeight, uBitsPerPix);
@@ -47,7 +39,7 @@ int CREATE16COLORBM(HWND hWnd, HBITMAP& hBitmap, UINT uWidth, UINT uHeight, UINT
     GlobalUnlock(DrawState.hInfoMem);
     ReleaseDC(hWnd, dc);
     if (!hBitmap) {
-        reportError(hWnd, "Failed to create a 16 color bit map", "Program Error");
+        ReportStop(hWnd, "Failed to create a 16 color bit map", "Program Error");
         return 0;
     }
     return 1;
@@ -57,7 +49,7 @@ int DrawBitmapScreen(HWND hWnd, DRAW_STATE& DrawState)
 {
     auto* attributes = static_cast<SCREENATTR*>(GlobalLock(DrawState.hScreenMem));
     if (!attributes) {
-        reportError(hWnd, "Can't lock memory for screen attributes", "Memory Error");
+        ReportStop(hWnd, "Can't lock memory for screen attributes", "Memory Error");
         return 0;
     }
     // The old bitmap goes first, and nothing keeps its handle: should the new one fail, the screen

@@ -4,14 +4,10 @@
 #include "view_steps.h"
 #include "views.h"
 
-int DrawThreeDim(HWND hWnd, DRAW_STATE& DrawState)
+int MakeDesignStereogram(HWND hWnd, const DRAW_STATE& DrawState, BIT_MAP& bitmap)
 {
-    if (!view_steps::dropSelectedArea(hWnd, DrawState)) {
-        return 0;
-    }
-    DrawState.Display = RELIVO_BM;
     const DATA_MATRIX& design = *DrawState.RelivoData;
-    if (!DrawState.BitMap.AllocBM(hWnd, design.uWidth, design.uHeight, 4)) {
+    if (!bitmap.AllocBM(hWnd, design.uWidth, design.uHeight, 4)) {
         return 0;
     }
     RECT whole;
@@ -21,8 +17,20 @@ int DrawThreeDim(HWND hWnd, DRAW_STATE& DrawState)
     // rather than dividing by zero.
     const unsigned strips = DrawState.nNumStrips < 1 ? 1u : static_cast<unsigned>(DrawState.nNumStrips);
     const auto stripWidth = static_cast<std::int16_t>(design.uWidth / strips);
-    if (!MakeThreeDim(hWnd, DrawState.BitMap, DrawState, whole, stripWidth, 1)) {
-        DrawState.BitMap.DeallocBM();
+    if (!MakeThreeDim(hWnd, bitmap, DrawState, whole, stripWidth, 1)) {
+        bitmap.DeallocBM();
+        return 0;
+    }
+    return 1;
+}
+
+int DrawThreeDim(HWND hWnd, DRAW_STATE& DrawState)
+{
+    if (!view_steps::dropSelectedArea(hWnd, DrawState)) {
+        return 0;
+    }
+    DrawState.Display = RELIVO_BM;
+    if (!MakeDesignStereogram(hWnd, DrawState, DrawState.BitMap)) {
         return 0;
     }
     if (!view_steps::showAtNormalSize(hWnd, DrawState)) {

@@ -1,9 +1,10 @@
 // GenerateStrip and the Strip Generation dialog's procedure.
+#include "app/common/attribute_block.h"
 #include "strip_dialog.h"
 
 #include "engine/render/random_dots.h"
 #include "spin/spin.h"
-#include "spin_attributes.h"
+#include "app/common/spin_attributes.h"
 #include "views.h"
 
 #include <algorithm>
@@ -11,10 +12,6 @@
 
 namespace {
 
-void reportError(HWND hWnd, const char* text, const char* caption)
-{
-    MessageBox(hWnd, text, caption, MB_OK | MB_ICONSTOP);
-}
 
 struct SpinSetting {
     WORD id;
@@ -77,7 +74,7 @@ bool initialise(HWND hDlg, HGLOBAL hAttr)
     for (HGLOBAL& block : gDialog.spinBlocks) {
         block = GlobalAlloc(GMEM_MOVEABLE, sizeof(SPIN_ATTR));
         if (!block) {
-            reportError(hDlg, "Can't allocate memory for spin attributes", "Memory Error");
+            ReportStop(hDlg, "Can't allocate memory for spin attributes", "Memory Error");
             return false;
         }
     }
@@ -88,7 +85,7 @@ bool initialise(HWND hDlg, HGLOBAL hAttr)
     gDialog.state = attributes->DrawState;
     GlobalUnlock(hAttr);
     if (!gDialog.state) {
-        reportError(hDlg, "Invalid design state in gen strip attributes.", "Program Error");
+        ReportStop(hDlg, "Invalid design state in gen strip attributes.", "Program Error");
         return false;
     }
     readWorkingValues(*gDialog.state);
@@ -183,17 +180,7 @@ BOOL onCommand(HWND hDlg, WPARAM wParam, LPARAM lParam)
 
 GENSTRIPATTR* LockGenStripAttr(HWND hWnd, HGLOBAL hMem)
 {
-    if (!hMem) {
-        reportError(hWnd, "Invalid gen strip attribute handle during Lock.", "Program Error");
-        return nullptr;
-    }
-    auto* attributes =
-        GlobalSize(hMem) >= sizeof(GENSTRIPATTR) ? static_cast<GENSTRIPATTR*>(GlobalLock(hMem)) : nullptr;
-    if (!attributes) {
-        reportError(hWnd, "Can't lock gen strip memory.", "Memory Error");
-        return nullptr;
-    }
-    return attributes;
+    return LockAttributeBlock<GENSTRIPATTR>(hWnd, hMem, "Invalid gen strip attribute handle during Lock.", "Can't lock gen strip memory.");
 }
 
 BOOL GENSTRIPDLGFN(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam)
@@ -223,12 +210,12 @@ int GenerateStrip(HWND hWnd, DRAW_STATE& DrawState, HINSTANCE hInstance)
     }
     const HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, sizeof(GENSTRIPATTR));
     if (!block) {
-        reportError(hWnd, "Can't allocate memory for generate strip attributes", "Memory Error");
+        ReportStop(hWnd, "Can't allocate memory for generate strip attributes", "Memory Error");
         return 0;
     }
     auto* attributes = static_cast<GENSTRIPATTR*>(GlobalLock(block));
     if (!attributes) {
-        reportError(hWnd, "Can't lock generate strip memory.", "Memory Error");
+        ReportStop(hWnd, "Can't lock generate strip memory.", "Memory Error");
         GlobalFree(block);
         return 0;
     }
@@ -236,7 +223,7 @@ int GenerateStrip(HWND hWnd, DRAW_STATE& DrawState, HINSTANCE hInstance)
     GlobalUnlock(block);
     if (DialogBoxParam(hInstance, "GENSTRIP", hWnd, GENSTRIPDLGFN,
                        static_cast<LPARAM>(static_cast<WORD>(block))) == -1) {
-        reportError(hWnd, "Can't open the Strip Generation dialog.", "Program Error");
+        ReportStop(hWnd, "Can't open the Strip Generation dialog.", "Program Error");
     }
     GlobalFree(block);
     return 1;

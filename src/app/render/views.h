@@ -33,6 +33,10 @@ int DrawRandom(HWND hWnd, DRAW_STATE& DrawState);
 // The whole design as a stereogram, repeating the strip nNumStrips times across it.
 int DrawThreeDim(HWND hWnd, DRAW_STATE& DrawState);
 
+// Builds into bitmap the 4-bit stereogram of the whole design exactly as the stereogram view shows
+// it; the bitmap is left unallocated on failure.
+int MakeDesignStereogram(HWND hWnd, const DRAW_STATE& DrawState, BIT_MAP& bitmap);
+
 // The eight-times magnified view of the current matrix (RelivoData in the depth view, RandomDots
 // in the strip view) with cell (nStartX, nStartY) at the top left, filling the screen window's
 // client area. Records the origin in nZoomStartX/nZoomStartY and sets DisplaySize to ZOOM_IN; the

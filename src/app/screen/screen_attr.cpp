@@ -1,19 +1,12 @@
 #include "app/screen/screen_attr.h"
 
+#include "app/common/attribute_block.h"
+
 SCREENATTR* LockScreenAttr(HWND hWnd)
 {
-    const HGLOBAL block(GetWindowWord(hWnd, kScreenWordAttr));
-    if (!block) {
-        MessageBox(hWnd, "Invalid screen attribute handle during Lock.", "Program Error",
-                   MB_OK | MB_ICONSTOP);
-        return nullptr;
-    }
-    auto* attributes = static_cast<SCREENATTR*>(GlobalLock(block));
-    if (!attributes) {
-        MessageBox(hWnd, "Can't lock screen attribute memory.", "Memory Error", MB_OK | MB_ICONSTOP);
-        return nullptr;
-    }
-    return attributes;
+    return LockAttributeBlock<SCREENATTR>(hWnd, HGLOBAL(GetWindowWord(hWnd, kScreenWordAttr)),
+                                          "Invalid screen attribute handle during Lock.",
+                                          "Can't lock screen attribute memory.");
 }
 
 int UnLockScreenAttr(HWND hWnd)

@@ -1,7 +1,8 @@
 // SetFocus and the focus dialog's procedure.
+#include "app/common/attribute_block.h"
 #include "focus_dialog.h"
 
-#include "app/render/spin_attributes.h"
+#include "app/common/spin_attributes.h"
 #include "spin/spin.h"
 
 namespace {
@@ -11,10 +12,6 @@ using namespace focus_dialog;
 constexpr std::int16_t kLowestHeight = 0;
 constexpr std::int16_t kHighestHeight = 255;
 
-void reportError(HWND hWnd, LPCSTR text, LPCSTR caption)
-{
-    MessageBox(hWnd, text, caption, MB_OK | MB_ICONSTOP);
-}
 
 // The open dialog's state; only one focus dialog is ever open.
 struct OpenFocusDialog {
@@ -52,7 +49,7 @@ bool initialise(HWND hDlg, HGLOBAL hMem)
     gDialog.hSpinLow = GlobalAlloc(GMEM_MOVEABLE, sizeof(SPIN_ATTR));
     gDialog.hSpinHigh = GlobalAlloc(GMEM_MOVEABLE, sizeof(SPIN_ATTR));
     if (!gDialog.hSpinLow || !gDialog.hSpinHigh) {
-        reportError(hDlg, "Can't allocate memory for spin attributes", "Memory Error");
+        ReportStop(hDlg, "Can't allocate memory for spin attributes", "Memory Error");
         return false;
     }
     const FOCUSATTR* attributes = LockFocusAttr(hDlg, hMem);
@@ -109,17 +106,7 @@ BOOL onCommand(HWND hDlg, WPARAM wParam, LPARAM lParam)
 
 FOCUSATTR* LockFocusAttr(HWND hWnd, HGLOBAL hMem)
 {
-    if (!hMem) {
-        reportError(hWnd, "Invalid focus attribute handle during Lock.", "Program Error");
-        return nullptr;
-    }
-    auto* attributes =
-        GlobalSize(hMem) >= sizeof(FOCUSATTR) ? static_cast<FOCUSATTR*>(GlobalLock(hMem)) : nullptr;
-    if (!attributes) {
-        reportError(hWnd, "Can't lock focus memory.", "Memory Error");
-        return nullptr;
-    }
-    return attributes;
+    return LockAttributeBlock<FOCUSATTR>(hWnd, hMem, "Invalid focus attribute handle during Lock.", "Can't lock focus memory.");
 }
 
 BOOL FOCUSDLGFN(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam)
@@ -144,7 +131,7 @@ int SetFocus(HWND hWnd, HINSTANCE hInstance, DRAW_STATE& DrawState)
 {
     const HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, sizeof(FOCUSATTR));
     if (!block) {
-        reportError(hWnd, "Can't allocate memory for focus attributes", "Memory Error");
+        ReportStop(hWnd, "Can't allocate memory for focus attributes", "Memory Error");
         return -1;
     }
     FOCUSATTR* attributes = LockFocusAttr(hWnd, block);
@@ -158,7 +145,7 @@ int SetFocus(HWND hWnd, HINSTANCE hInstance, DRAW_STATE& DrawState)
 
     if (DialogBoxParam(hInstance, "FOCUS", hWnd, FOCUSDLGFN, static_cast<LPARAM>(static_cast<WORD>(block))) ==
         -1) {
-        reportError(hWnd, "Can't open the Focus Selection dialog.", "Program Error");
+        ReportStop(hWnd, "Can't open the Focus Selection dialog.", "Program Error");
     }
     attributes = LockFocusAttr(hWnd, block);
     if (!attributes) {

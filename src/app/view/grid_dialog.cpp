@@ -1,7 +1,7 @@
 // ShowGrid and the grid dialog's procedure.
 #include "grid_dialog.h"
 
-#include "app/render/spin_attributes.h"
+#include "app/common/spin_attributes.h"
 #include "spin/spin.h"
 
 namespace {
