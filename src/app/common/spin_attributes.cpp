@@ -23,3 +23,21 @@ int SetSpinAttr2(HWND hDlg, HGLOBAL hAttr, LPCSTR szName, std::int16_t nValue, s
     GlobalUnlock(hAttr);
     return 1;
 }
+
+int ConfigureSpin(HWND hDlg, WORD nId, HGLOBAL hAttr, LPCSTR szName, std::int16_t nValue, std::int16_t nMinValue,
+                  std::int16_t nMaxValue, std::int16_t nSpinStep, BOOL bSpinWrap)
+{
+    if (!SetSpinAttr2(hDlg, hAttr, szName, nValue, nMinValue, nMaxValue, nSpinStep, bSpinWrap)) {
+        return 0;
+    }
+    SendDlgItemMessage(hDlg, nId, SPIN_SETATTR, static_cast<WPARAM>(hAttr), 0);
+    return 1;
+}
+
+void FreeSpinBlock(HGLOBAL& hAttr)
+{
+    if (hAttr) {
+        GlobalFree(hAttr);
+        hAttr = HGLOBAL{};
+    }
+}

@@ -39,24 +39,14 @@ OpenDimensionDialog gDialog;
 
 void freeSpinBlocks()
 {
-    for (HGLOBAL* block : {&gDialog.hSpinWidth, &gDialog.hSpinHeight}) {
-        if (*block) {
-            GlobalFree(*block);
-            *block = HGLOBAL{};
-        }
-    }
+    FreeSpinBlock(gDialog.hSpinWidth);
+    FreeSpinBlock(gDialog.hSpinHeight);
 }
 
 bool setUpSpin(HWND hDlg, WORD id, HGLOBAL block, LPCSTR name, UINT value)
 {
-    if (!SetSpinAttr2(hDlg, block, name, static_cast<std::int16_t>(value), kSmallestSide, kLargestSide, kStep,
-                      0)) {
-        return false;
-    }
-    // A size outside the spin's limits comes back as the nearest limit, which becomes the value
-    // shown: what the user sees is what OK applies.
-    SendDlgItemMessage(hDlg, id, SPIN_SETATTR, static_cast<WPARAM>(block), 0);
-    return true;
+    return ConfigureSpin(hDlg, id, block, name, static_cast<std::int16_t>(value), kSmallestSide, kLargestSide,
+                         kStep, 0);
 }
 
 bool initialise(HWND hDlg, HGLOBAL hMem)

@@ -62,10 +62,7 @@ void readWorkingValues(const DRAW_STATE& state)
 void freeSpinBlocks()
 {
     for (HGLOBAL& block : gDialog.spinBlocks) {
-        if (block) {
-            GlobalFree(block);
-            block = HGLOBAL{};
-        }
+        FreeSpinBlock(block);
     }
 }
 

@@ -25,21 +25,13 @@ OpenFocusDialog gDialog;
 
 void freeSpinBlocks()
 {
-    for (HGLOBAL* block : {&gDialog.hSpinLow, &gDialog.hSpinHigh}) {
-        if (*block) {
-            GlobalFree(*block);
-            *block = HGLOBAL{};
-        }
-    }
+    FreeSpinBlock(gDialog.hSpinLow);
+    FreeSpinBlock(gDialog.hSpinHigh);
 }
 
 bool setUpSpin(HWND hDlg, WORD id, HGLOBAL block, LPCSTR name, std::int16_t value)
 {
-    if (!SetSpinAttr2(hDlg, block, name, value, kLowestHeight, kHighestHeight, 1, 0)) {
-        return false;
-    }
-    SendDlgItemMessage(hDlg, id, SPIN_SETATTR, static_cast<WPARAM>(block), 0);
-    return true;
+    return ConfigureSpin(hDlg, id, block, name, value, kLowestHeight, kHighestHeight, 1, 0);
 }
 
 bool initialise(HWND hDlg, HGLOBAL hMem)

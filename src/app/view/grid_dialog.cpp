@@ -34,14 +34,8 @@ bool initialise(HWND hDlg, DRAW_STATE* state)
     }
     gDialog.state = state;
     gDialog.nDistance = state->nGridDistance;
-    if (!SetSpinAttr2(hDlg, gDialog.hSpinDistance, "DIST", gDialog.nDistance, kSmallestDistance,
-                      kLargestDistance, kDistanceStep, 0)) {
-        return false;
-    }
-    // A distance outside the limits comes back as the nearest limit: Show and Hide apply what
-    // the spin shows.
-    SendDlgItemMessage(hDlg, kDistanceSpin, SPIN_SETATTR, static_cast<WPARAM>(gDialog.hSpinDistance), 0);
-    return true;
+    return ConfigureSpin(hDlg, kDistanceSpin, gDialog.hSpinDistance, "DIST", gDialog.nDistance, kSmallestDistance,
+                         kLargestDistance, kDistanceStep, 0);
 }
 
 void apply(HWND hDlg, BOOL bGridOn)
@@ -86,9 +80,7 @@ BOOL SHOWGRIDDLGFN(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_COMMAND:
         return onCommand(hDlg, wParam, lParam);
     case WM_DESTROY:
-        if (gDialog.hSpinDistance) {
-            GlobalFree(gDialog.hSpinDistance);
-        }
+        FreeSpinBlock(gDialog.hSpinDistance);
         gDialog = OpenGridDialog{};
         return TRUE;
     default:
