@@ -176,10 +176,10 @@ TEST_F(DialogTest, DlgDirListListsMatchingFilesFoldersAndTheRoot)
     }
     const auto previous = std::filesystem::current_path();
     const HWND dialog = CreateDialogIndirectParam(HINSTANCE{}, &kDialog, owner, testDialogProcedure, 0);
-    char spec[200];
-    std::snprintf(spec, sizeof spec, "%s/*.RDD", folder.string().c_str());
-    ASSERT_TRUE(DlgDirList(dialog, spec, 12, 11, 0));
-    EXPECT_STREQ(spec, "*.RDD");
+    char pathPattern[200];
+    std::snprintf(pathPattern, sizeof pathPattern, "%s/*.RDD", folder.string().c_str());
+    ASSERT_TRUE(DlgDirList(dialog, pathPattern, 12, 11, 0));
+    EXPECT_STREQ(pathPattern, "*.RDD");
     EXPECT_EQ(platform::listBoxItems(GetDlgItem(dialog, 12)), (std::vector<std::string>{"one.RDD", "two.rdd"}));
     char shown[256];
     GetDlgItemText(dialog, 11, shown, sizeof shown);

@@ -55,10 +55,10 @@ std::string controlText(HWND hDlg, WORD id)
     return text;
 }
 
-// DlgDirList writes the pattern back into the spec it is given, so each call gets its own copy.
-bool listDirectory(HWND hDlg, std::string spec, WORD listId, WORD staticId, UINT attributes)
+// DlgDirList writes the pattern back into the path it is given, so each call gets its own copy.
+bool listDirectory(HWND hDlg, std::string pathPattern, WORD listId, WORD staticId, UINT attributes)
 {
-    return DlgDirList(hDlg, spec.data(), listId, staticId, attributes) != 0;
+    return DlgDirList(hDlg, pathPattern.data(), listId, staticId, attributes) != 0;
 }
 
 // The files of the current directory that match the filter, and the directory itself in control 4.

@@ -32,13 +32,13 @@ bool matches(std::string_view pattern, std::string_view name)
     return same && matches(pattern.substr(1), name.substr(1));
 }
 
-std::pair<std::string, std::string> splitFolder(const std::string& spec)
+std::pair<std::string, std::string> splitFolder(const std::string& pathPattern)
 {
-    const std::size_t slash = spec.find_last_of("/\\");
+    const std::size_t slash = pathPattern.find_last_of("/\\");
     if (slash == std::string::npos) {
-        return {"", spec};
+        return {"", pathPattern};
     }
-    return {spec.substr(0, slash == 0 ? 1 : slash), spec.substr(slash + 1)};
+    return {pathPattern.substr(0, slash == 0 ? 1 : slash), pathPattern.substr(slash + 1)};
 }
 
 void add(HWND listBox, const std::string& entry)
@@ -48,9 +48,9 @@ void add(HWND listBox, const std::string& entry)
 
 }  // namespace
 
-LRESULT fillDirectoryList(HWND listBox, UINT attributes, const std::string& spec)
+LRESULT fillDirectoryList(HWND listBox, UINT attributes, const std::string& pathPattern)
 {
-    auto [folder, pattern] = splitFolder(spec);
+    auto [folder, pattern] = splitFolder(pathPattern);
     if (pattern.empty() || pattern == "*.*") {
         pattern = "*";
     }
@@ -103,8 +103,8 @@ using namespace platform::user;
 
 int DlgDirList(HWND dialog, LPSTR pathSpec, int listId, int staticId, UINT attributes)
 {
-    std::string spec = pathSpec && *pathSpec ? pathSpec : "*";
-    auto [folder, pattern] = splitFolder(spec);
+    std::string pathPattern = pathSpec && *pathSpec ? pathSpec : "*";
+    auto [folder, pattern] = splitFolder(pathPattern);
     std::error_code error;
     if (!folder.empty()) {
         std::filesystem::current_path(folder, error);
