@@ -11,11 +11,15 @@
 #include <QKeyEvent>
 #include <QScreen>
 
+#include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <thread>
 
 namespace platform::qt {
 namespace {
+
+constexpr std::chrono::microseconds kPollRest{500};
 
 std::unique_ptr<QtBackend> theBackend;
 
@@ -209,7 +213,13 @@ void start()
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         setScreenSize(screen->geometry().width(), screen->geometry().height());
     }
-    setPollHook([] { QCoreApplication::processEvents(QEventLoop::AllEvents); });
+    // The program's modal loops (title screen, strokes, drags, key repeat) poll as fast as they can;
+    // resting half a millisecond per poll keeps them from taking a whole core while they wait, far
+    // below anything a hand or an eye notices.
+    setPollHook([] {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        std::this_thread::sleep_for(kPollRest);
+    });
 }
 
 bool started() { return theBackend != nullptr; }
