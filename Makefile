@@ -7,16 +7,21 @@ FUZZ_DIR := build/fuzz
 FUZZ_SECONDS ?= 300
 FUZZ_SMOKE_SECONDS ?= 30
 
-.PHONY: deps run build test bench fuzz fuzz-smoke clean
+.PHONY: deps configure-release run build test bench fuzz fuzz-build fuzz-smoke clean
 
 deps:
 	@scripts/install-deps
 
-build: deps
+configure-release: deps
 	@cmake -S . -B $(RELEASE_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DRELIVO_BENCH=ON >/dev/null
+
+# Everything in Release: the program, relivo-cli, the tests and the benchmarks.
+build: configure-release
 	@cmake --build $(RELEASE_DIR) -j $(JOBS)
 
-run: build
+# Only what the program needs (it depends on its control libraries and help pages) and relivo-cli.
+run: configure-release
+	@cmake --build $(RELEASE_DIR) -j $(JOBS) --target relivo relivo-cli
 	@scripts/run-relivo $(RELEASE_DIR)/bin
 
 test: deps
