@@ -24,8 +24,8 @@ int SetSpinAttr2(HWND hDlg, HGLOBAL hAttr, LPCSTR szName, std::int16_t nValue, s
     return 1;
 }
 
-int ConfigureSpin(HWND hDlg, WORD nId, HGLOBAL hAttr, LPCSTR szName, std::int16_t nValue, std::int16_t nMinValue,
-                  std::int16_t nMaxValue, std::int16_t nSpinStep, BOOL bSpinWrap)
+int ConfigureSpin(HWND hDlg, WORD nId, HGLOBAL hAttr, LPCSTR szName, std::int16_t nValue,
+                  std::int16_t nMinValue, std::int16_t nMaxValue, std::int16_t nSpinStep, BOOL bSpinWrap)
 {
     if (!SetSpinAttr2(hDlg, hAttr, szName, nValue, nMinValue, nMaxValue, nSpinStep, bSpinWrap)) {
         return 0;

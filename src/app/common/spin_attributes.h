@@ -11,8 +11,8 @@ int SetSpinAttr2(HWND hDlg, HGLOBAL hAttr, LPCSTR szName, std::int16_t nValue, s
 // Fills hAttr as SetSpinAttr2 does and hands it to the spin control nId of hDlg. A value outside
 // the limits comes back from the spin as the nearest limit, so the dialog works with what the
 // user sees. 1 on success; 0 after SetSpinAttr2's report.
-int ConfigureSpin(HWND hDlg, WORD nId, HGLOBAL hAttr, LPCSTR szName, std::int16_t nValue, std::int16_t nMinValue,
-                  std::int16_t nMaxValue, std::int16_t nSpinStep, BOOL bSpinWrap);
+int ConfigureSpin(HWND hDlg, WORD nId, HGLOBAL hAttr, LPCSTR szName, std::int16_t nValue,
+                  std::int16_t nMinValue, std::int16_t nMaxValue, std::int16_t nSpinStep, BOOL bSpinWrap);
 
 // Frees a dialog's spin attribute block, if it has one, and forgets it.
 void FreeSpinBlock(HGLOBAL& hAttr);

@@ -225,7 +225,8 @@ BOOL onCommand(HWND hDlg, WPARAM wParam, LPARAM lParam)
 
 FILEATTR* LockFileAttr(HWND hWnd, HGLOBAL hMem)
 {
-    return LockAttributeBlock<FILEATTR>(hWnd, hMem, "Invalid file attribute handle during Lock.", "Can't lock file attribute memory.");
+    return LockAttributeBlock<FILEATTR>(hWnd, hMem, "Invalid file attribute handle during Lock.",
+                                        "Can't lock file attribute memory.");
 }
 
 BOOL FILENAMEDLGFN(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam)

@@ -125,7 +125,8 @@ void RegisterDimensionDialog(HINSTANCE hInstance)
 
 GETDIMATTR* LockGetDimAttr(HWND hWnd, HGLOBAL hMem)
 {
-    return LockAttributeBlock<GETDIMATTR>(hWnd, hMem, "Invalid get dimension attribute handle during Lock.", "Can't lock get dimension memory.");
+    return LockAttributeBlock<GETDIMATTR>(hWnd, hMem, "Invalid get dimension attribute handle during Lock.",
+                                          "Can't lock get dimension memory.");
 }
 
 BOOL GETDIMDLGFN(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam)

@@ -177,7 +177,8 @@ BOOL onCommand(HWND hDlg, WPARAM wParam, LPARAM lParam)
 
 GENSTRIPATTR* LockGenStripAttr(HWND hWnd, HGLOBAL hMem)
 {
-    return LockAttributeBlock<GENSTRIPATTR>(hWnd, hMem, "Invalid gen strip attribute handle during Lock.", "Can't lock gen strip memory.");
+    return LockAttributeBlock<GENSTRIPATTR>(hWnd, hMem, "Invalid gen strip attribute handle during Lock.",
+                                            "Can't lock gen strip memory.");
 }
 
 BOOL GENSTRIPDLGFN(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam)

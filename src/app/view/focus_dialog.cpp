@@ -98,7 +98,8 @@ BOOL onCommand(HWND hDlg, WPARAM wParam, LPARAM lParam)
 
 FOCUSATTR* LockFocusAttr(HWND hWnd, HGLOBAL hMem)
 {
-    return LockAttributeBlock<FOCUSATTR>(hWnd, hMem, "Invalid focus attribute handle during Lock.", "Can't lock focus memory.");
+    return LockAttributeBlock<FOCUSATTR>(hWnd, hMem, "Invalid focus attribute handle during Lock.",
+                                         "Can't lock focus memory.");
 }
 
 BOOL FOCUSDLGFN(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam)

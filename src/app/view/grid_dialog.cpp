@@ -34,8 +34,8 @@ bool initialise(HWND hDlg, DRAW_STATE* state)
     }
     gDialog.state = state;
     gDialog.nDistance = state->nGridDistance;
-    return ConfigureSpin(hDlg, kDistanceSpin, gDialog.hSpinDistance, "DIST", gDialog.nDistance, kSmallestDistance,
-                         kLargestDistance, kDistanceStep, 0);
+    return ConfigureSpin(hDlg, kDistanceSpin, gDialog.hSpinDistance, "DIST", gDialog.nDistance,
+                         kSmallestDistance, kLargestDistance, kDistanceStep, 0);
 }
 
 void apply(HWND hDlg, BOOL bGridOn)

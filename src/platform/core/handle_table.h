@@ -14,7 +14,10 @@ namespace platform {
 template <class Object>
 class HandleTable {
 public:
-    explicit HandleTable(WORD lowest = 1) : lowest_(lowest == 0 ? 1 : lowest), next_(static_cast<WORD>(lowest_ - 1)) {}
+    explicit HandleTable(WORD lowest = 1)
+        : lowest_(lowest == 0 ? 1 : lowest), next_(static_cast<WORD>(lowest_ - 1))
+    {
+    }
 
     // The new handle value, or 0 when every value from the lowest up is in use.
     WORD add(Object object)
