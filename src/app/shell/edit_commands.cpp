@@ -1,4 +1,5 @@
-// The Edit menu. Undo, Copy, Cut and Paste come with the editor; until then they do nothing.
+// The Edit menu. Undo comes with the editor's strokes; until then it does nothing.
+#include "app/editor/clipboard.h"
 #include "app/files/design_commands.h"
 #include "app/render/strip_dialog.h"
 #include "app/shell/command_steps.h"
@@ -20,7 +21,33 @@ CommandResult generateStrip(CommandContext& context)
     return CommandResult::Done;
 }
 
+// Copy and Cut end, as most commands do, with the tool reset, which drops a floating area: after
+// Copy it goes back into the design, after Cut only its hole remains. A failure that was reported
+// ends the command.
+template <int (*Operation)(HWND, DRAW_STATE&)> CommandResult copyOrCut(CommandContext& context)
+{
+    hourglass(context);
+    if (!Operation(context.hWnd, context.DrawState)) {
+        return CommandResult::Done;
+    }
+    toolReset(context);
+    return CommandResult::Done;
+}
+
+CommandResult paste(CommandContext& context)
+{
+    toolReset(context);
+    if (!Paste(context.hWnd, context.DrawState, 0)) {
+        return CommandResult::Done;
+    }
+    arrowCursor(context);
+    return CommandResult::Done;
+}
+
 constexpr CommandEntry kCommands[] = {
+    {command::kCopy, copyOrCut<COPYAREA>},
+    {command::kCut, copyOrCut<CUTAREA>},
+    {command::kPaste, paste},
     {command::kResize, ResizeCommand},
     {command::kGenerateStrip, generateStrip},
 };

@@ -1,44 +1,12 @@
 // The main window's keys: the up and down arrows step the drawing height through the tool panel's
 // height spin, which reports the value back so that nHeight takes it.
+#include "app/common/height_keys.h"
 #include "app/shell/main_window.h"
-
-namespace {
-
-constexpr DWORD kFirstRepeatMs = 250;
-constexpr DWORD kRepeatSpeedUpMs = 25;
-constexpr int kMaxSpeedUps = 9;
-
-bool arrowKeyHeld()
-{
-    return (GetAsyncKeyState(VK_UP) & 0x8000) != 0 || (GetAsyncKeyState(VK_DOWN) & 0x8000) != 0;
-}
-
-// Steps at once, then after 225 ms, 200 ms, ... down to every 25 ms, while an arrow key is held;
-// the direction stays that of the key that started it.
-void stepHeight(HWND hPanel, DRAW_STATE& DrawState, int direction)
-{
-    DWORD nextStep = 0;
-    int steps = 0;
-    do {
-        const DWORD now = GetTickCount();
-        if (now > nextStep) {
-            if (hPanel) {
-                SendMessage(hPanel, WM_USER + 1, static_cast<WPARAM>(DrawState.nHeight + direction), 0);
-            }
-            if (steps < kMaxSpeedUps) {
-                ++steps;
-            }
-            nextStep = now + kFirstRepeatMs - kRepeatSpeedUpMs * static_cast<DWORD>(steps);
-        }
-    } while (arrowKeyHeld());
-}
-
-} // namespace
 
 int ProcessKeyDown(HWND /*hWnd*/, HWND hPanel, DRAW_STATE& DrawState, WPARAM key, LPARAM /*keyData*/)
 {
     if (key == VK_UP || key == VK_DOWN) {
-        stepHeight(hPanel, DrawState, key == VK_UP ? 1 : -1);
+        StepHeightWhileArrowHeld(hPanel, DrawState, key);
         return 1;
     }
     // Other keys belong to a text entry in progress, which comes with the text tool.
