@@ -187,3 +187,35 @@ TEST(AnimationTable, FrameIntervalFollowsTheSpeedTable)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AnimationTable, EachStyleShowsItsFramesInOrder)
+{
+    struct Case {
+        PLAY_STYLE style;
+        int frames;
+        std::vector<int> expected;
+        bool loops;
+    };
+    const std::vector<Case> cases = {
+        {FORWARD, 3, {0, 1, 2}, false},       {BACKWARD, 3, {2, 1, 0}, false},
+        {BACK_AND_FORTH, 3, {0, 1, 2, 1}, true}, {FORWARD_LOOP, 3, {0, 1, 2}, true},
+        {BACKWARD_LOOP, 3, {2, 1, 0}, true},  {BACK_AND_FORTH, 2, {0, 1}, true},
+        {BACKWARD_LOOP, 1, {0}, false},       {FORWARD, 0, {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.style) + " over " + std::to_string(c.frames));
+        const PlaySequence sequence = PlaySequenceOf(c.style, c.frames);
+        EXPECT_EQ(sequence.frames, c.expected);
+        EXPECT_EQ(sequence.loops, c.loops);
+    }
+    // FORWARD pauses on the last frame and starts again from the first.
+    PlayPosition position = FirstPlayPosition(FORWARD, 3);
+    EXPECT_FALSE(AdvancePlayPosition(position, FORWARD, 3));
+    EXPECT_FALSE(AdvancePlayPosition(position, FORWARD, 3));
+    EXPECT_TRUE(AdvancePlayPosition(position, FORWARD, 3));
+    EXPECT_EQ(position, (PlayPosition{0, 1}));
+}
+
+}  // namespace
