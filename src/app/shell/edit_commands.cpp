@@ -36,6 +36,12 @@ template <int (*Operation)(HWND, DRAW_STATE&)> CommandResult copyOrCut(CommandCo
 
 CommandResult paste(CommandContext& context)
 {
+    // The zoomed view greys Paste for a copy wider or higher than 100 cells; reached by its id
+    // anyway, it does nothing.
+    const DRAW_STATE& state = context.DrawState;
+    if (state.DisplaySize == ZOOM_IN && (state.CopyPaste.CopyData.uWidth > 100 || state.CopyPaste.CopyData.uHeight > 100)) {
+        return CommandResult::Done;
+    }
     toolReset(context);
     if (!Paste(context.hWnd, context.DrawState, 0)) {
         return CommandResult::Done;
