@@ -4,18 +4,7 @@
 // last action changed. Every edit marks its sections; the backup before the next action copies
 // only those; undo exchanges the two matrices.
 #include "engine/data/draw_state.h"
-
-// The matrix the editing tools change in the current view.
-inline DATA_MATRIX& EditedMatrix(DRAW_STATE& DrawState)
-{
-    return DrawState.Display == TWOD_BM ? *DrawState.RelivoData : *DrawState.RandomDots;
-}
-
-// Flags the 32 x 32 section holding cell (x, y) as changed since the last backup.
-inline void MarkUndoSection(DRAW_STATE& DrawState, UINT x, UINT y)
-{
-    DrawState.lpUndoSects[(x >> 5) + (y >> 5) * kUndoSectsPerRow] = 1;
-}
+#include "engine/editor/edit_target.h"
 
 // bCopyAll != 0 copies the whole edited matrix and clears every section flag (the matrix was
 // replaced as a whole); 0 copies only the 32 x 32 sections flagged in lpUndoSects and clears their
