@@ -1,6 +1,5 @@
 #include "view_update.h"
 
-#include "engine/editor/edit_target.h"
 #include "engine/render/grid.h"
 #include "engine/render/palette.h"
 #include "engine/render/two_dim_view.h"
@@ -8,9 +7,19 @@
 #include <algorithm>
 #include <cstring>
 
+namespace {
+
+// The matrix the view shows: the depth map in the depth view, the strip otherwise.
+const DATA_MATRIX& viewedMatrix(const DRAW_STATE& DrawState)
+{
+    return DrawState.Display == TWOD_BM ? *DrawState.RelivoData : *DrawState.RandomDots;
+}
+
+}  // namespace
+
 bool AlignViewUpdate(const DRAW_STATE& DrawState, ViewUpdateRect& rect)
 {
-    const DATA_MATRIX& data = EditedMatrix(DrawState);
+    const DATA_MATRIX& data = viewedMatrix(DrawState);
     const int matrixWidth = static_cast<int>(data.uWidth);
     const int matrixHeight = static_cast<int>(data.uHeight);
     if (rect.x < 0) {
@@ -60,7 +69,7 @@ std::size_t ViewUpdateBytes(const ViewUpdateRect& rect)
 
 void RenderViewUpdate(const DRAW_STATE& DrawState, const ViewUpdateRect& rect, BYTE* bits)
 {
-    const DATA_MATRIX& data = EditedMatrix(DrawState);
+    const DATA_MATRIX& data = viewedMatrix(DrawState);
     const int matrixWidth = static_cast<int>(data.uWidth);
     const std::size_t rowBytes = dibRowBytes(static_cast<std::uint32_t>(rect.width), 4);
     const std::size_t pixelBytes = static_cast<std::size_t>(rect.width / 2 + rect.width % 2);
