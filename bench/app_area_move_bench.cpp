@@ -2,16 +2,14 @@
 // screen window, as the drag does it: the old place repainted from the view bitmap (the whole
 // window, as the area is wider than 255 pixels) and the area's picture drawn at the new place.
 // Runs the program's screen window and area code headless.
-#include "bench_designs.h"
-
 #include "app/editor/area.h"
 #include "app/render/views.h"
 #include "app/screen/screen_window.h"
+#include "bench_designs.h"
 #include "engine/render/two_dim_view.h"
 #include "platform/testing/driver.h"
 
 #include <benchmark/benchmark.h>
-
 #include <cstdlib>
 
 void registerRelivoResources(HINSTANCE module);
@@ -45,11 +43,11 @@ void moveStep(benchmark::State& state)
     DRAW_STATE& s = design.state;
     s.Display = TWOD_BM;
     FillColorMap(s);
-    const HWND parent = CreateWindow(kParentClass, "Bench", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 1280, 1000,
-                                     HWND{}, HMENU{}, instance, nullptr);
+    const HWND parent = CreateWindow(kParentClass, "Bench", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 1280,
+                                     1000, HWND{}, HMENU{}, instance, nullptr);
     s.hScreen = CreateWindow(gszScreenName, "GRAPHIC DISPLAY",
-                             WS_CHILD | WS_VISIBLE | WS_CAPTION | WS_VSCROLL | WS_HSCROLL | WS_THICKFRAME, 0, 0, 1200,
-                             900, parent, HMENU{}, instance, nullptr);
+                             WS_CHILD | WS_VISIBLE | WS_CAPTION | WS_VSCROLL | WS_HSCROLL | WS_THICKFRAME, 0,
+                             0, 1200, 900, parent, HMENU{}, instance, nullptr);
     s.hScreenMem = GlobalAlloc(GHND, sizeof(SCREENATTR));
     static_cast<SCREENATTR*>(GlobalLock(s.hScreenMem))->DrawState = &s;
     GlobalUnlock(s.hScreenMem);
@@ -85,7 +83,7 @@ void moveStep(benchmark::State& state)
     GlobalFree(s.hScreenMem);
 }
 
-}  // namespace
+} // namespace
 
 BENCHMARK(moveStep)->Name("move_800x800_area_one_step")->Unit(benchmark::kMillisecond);
 

@@ -65,10 +65,11 @@ void picture(benchmark::State& state)
     bench::reportTimePerPixel(state, double(kSide) * kSide);
 }
 
-}  // namespace
+} // namespace
 
 BENCHMARK_CAPTURE(transform, flip_vertically, AreaTransform::FlipVertically)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(transform, flip_horizontally, AreaTransform::FlipHorizontally)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(transform, flip_horizontally, AreaTransform::FlipHorizontally)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(transform, rotate_left, AreaTransform::RotateLeft)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(transform, rotate_right, AreaTransform::RotateRight)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(transform, invert, AreaTransform::Invert)->Unit(benchmark::kMillisecond);

@@ -3,7 +3,7 @@
 #include "app/editor/area.h"
 #include "app/editor/area_redraw.h"
 #include "app/editor/area_screen.h"
-#include "app/editor/undo_backup.h"
+#include "engine/editor/undo.h"
 #include "app/shell/main_menu.h"
 #include "engine/editor/edit_target.h"
 

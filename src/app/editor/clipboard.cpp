@@ -2,7 +2,7 @@
 
 #include "app/editor/area.h"
 #include "app/editor/area_screen.h"
-#include "app/editor/undo_backup.h"
+#include "engine/editor/undo.h"
 #include "app/shell/main_menu.h"
 
 using namespace area_screen;
