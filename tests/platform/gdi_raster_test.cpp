@@ -31,15 +31,15 @@ const RopCase ropCases[] = {
     {"WHITENESS", WHITENESS, [](std::uint32_t, std::uint32_t, std::uint32_t) { return 0xFFFFFFu; }},
 };
 
-} // namespace
+}  // namespace
 
 TEST(GdiRaster, EveryNamedOperationGivesItsFormulaOnEveryPixel)
 {
     // A 3 x 2 source and destination with unrelated colours, and a coloured brush as pattern.
     const COLORREF sourceColors[6] = {RGB(0x12, 0x34, 0x56), RGB(0xFF, 0x00, 0x80), RGB(0, 0, 0),
-                                      RGB(0xAA, 0x55, 0x0F), RGB(255, 255, 255),    RGB(0x01, 0x80, 0xFE)};
+                                      RGB(0xAA, 0x55, 0x0F), RGB(255, 255, 255), RGB(0x01, 0x80, 0xFE)};
     const COLORREF destColors[6] = {RGB(0xF0, 0x0F, 0x33), RGB(0x00, 0xFF, 0x7F), RGB(0x99, 0x99, 0x99),
-                                    RGB(255, 255, 255),    RGB(0, 0, 0),          RGB(0x5A, 0xA5, 0x3C)};
+                                    RGB(255, 255, 255), RGB(0, 0, 0), RGB(0x5A, 0xA5, 0x3C)};
     const COLORREF brushColor = RGB(0x69, 0xC3, 0x18);
     for (const RopCase& c : ropCases) {
         SCOPED_TRACE(c.name);
@@ -56,8 +56,7 @@ TEST(GdiRaster, EveryNamedOperationGivesItsFormulaOnEveryPixel)
         DeleteObject(brush);
         for (int i = 0; i < 6; ++i) {
             const std::uint32_t expected =
-                c.expected(platform::toPixel(brushColor), platform::toPixel(sourceColors[i]),
-                           platform::toPixel(destColors[i])) &
+                c.expected(platform::toPixel(brushColor), platform::toPixel(sourceColors[i]), platform::toPixel(destColors[i])) &
                 0xFFFFFFu;
             EXPECT_EQ(dest.at(i % 3, i / 3), expected) << "pixel " << i;
         }
@@ -172,8 +171,7 @@ TEST(GdiRaster, MonochromeSourceTakesTheTargetTextAndBackgroundColours)
     SetBkColor(dest.dc, RGB(5, 100, 250));
     ASSERT_TRUE(BitBlt(dest.dc, 0, 0, 8, 1, monoDc, 0, 0, SRCCOPY));
     for (int x = 0; x < 8; ++x) {
-        EXPECT_EQ(dest.at(x, 0),
-                  (x % 2 == 0) ? platform::toPixel(RGB(200, 10, 20)) : platform::toPixel(RGB(5, 100, 250)));
+        EXPECT_EQ(dest.at(x, 0), (x % 2 == 0) ? platform::toPixel(RGB(200, 10, 20)) : platform::toPixel(RGB(5, 100, 250)));
     }
     SelectObject(monoDc, old);
     DeleteDC(monoDc);
@@ -189,8 +187,8 @@ TEST(GdiRaster, ColourToMonochromeMapsTheSourceBackgroundToWhite)
     SetBkColor(colour.dc, RGB(10, 20, 30));
     MemoryCanvas mono(3, 1, true, RGB(0, 0, 0));
     ASSERT_TRUE(BitBlt(mono.dc, 0, 0, 3, 1, colour.dc, 0, 0, SRCCOPY));
-    EXPECT_EQ(mono.at(0, 0), 0xFFFFFFu); // the background colour
-    EXPECT_EQ(mono.at(1, 0), 0u);        // white, but not the background colour
+    EXPECT_EQ(mono.at(0, 0), 0xFFFFFFu);   // the background colour
+    EXPECT_EQ(mono.at(1, 0), 0u);          // white, but not the background colour
     EXPECT_EQ(mono.at(2, 0), 0u);
 }
 
@@ -199,14 +197,14 @@ TEST(GdiRaster, PatBltUsesTheBrushAndIgnoresAHollowOne)
     MemoryCanvas dest(4, 4);
     HBRUSH brush = CreateSolidBrush(RGB(1, 2, 3));
     HBRUSH old = SelectObject(dest.dc, brush);
-    ASSERT_TRUE(PatBlt(dest.dc, 3, 3, -2, -2, PATCOPY)); // negative extents reach back
+    ASSERT_TRUE(PatBlt(dest.dc, 3, 3, -2, -2, PATCOPY));   // negative extents reach back
     EXPECT_EQ(dest.at(1, 1), 0x010203u);
     EXPECT_EQ(dest.at(2, 2), 0x010203u);
     EXPECT_EQ(dest.at(3, 3), 0xFFFFFFu);
     SelectObject(dest.dc, fromGdiObject<HBRUSH>(GetStockObject(NULL_BRUSH)));
     EXPECT_TRUE(PatBlt(dest.dc, 0, 0, 4, 4, PATCOPY));
     EXPECT_EQ(dest.at(0, 0), 0xFFFFFFu);
-    EXPECT_FALSE(PatBlt(dest.dc, 0, 0, 4, 4, SRCCOPY)); // a source operation has no source here
+    EXPECT_FALSE(PatBlt(dest.dc, 0, 0, 4, 4, SRCCOPY));   // a source operation has no source here
     SelectObject(dest.dc, old);
     DeleteObject(brush);
 }
@@ -220,7 +218,7 @@ TEST(GdiRaster, ExtremeCoordinatesDrawNothingAndNeverOverflow)
     EXPECT_TRUE(BitBlt(dest.dc, huge, huge, huge, huge, source.dc, 0, 0, SRCCOPY));
     EXPECT_TRUE(BitBlt(dest.dc, 0, 0, 4, 4, source.dc, huge, tiny, SRCCOPY));
     EXPECT_TRUE(StretchBlt(dest.dc, tiny, tiny, huge, huge, source.dc, huge, huge, huge, huge, SRCCOPY));
-    EXPECT_TRUE(PatBlt(dest.dc, huge, huge, tiny, tiny, BLACKNESS)); // reaches back over the canvas
+    EXPECT_TRUE(PatBlt(dest.dc, huge, huge, tiny, tiny, BLACKNESS));   // reaches back over the canvas
     EXPECT_EQ(dest.at(0, 0), 0u);
     PatBlt(dest.dc, 0, 0, 4, 4, WHITENESS);
     SetViewportOrg(dest.dc, 30000, 30000);

@@ -8,41 +8,20 @@ std::uint32_t applyRop(BYTE rop, std::uint32_t pattern, std::uint32_t source, st
 {
     std::uint32_t result = 0;
     switch (rop) {
-    case 0x00:
-        result = 0;
-        break;
-    case 0xFF:
-        result = 0xFFFFFFFFu;
-        break;
-    case 0xCC:
-        result = source;
-        break;
-    case 0xEE:
-        result = source | dest;
-        break;
-    case 0x88:
-        result = source & dest;
-        break;
-    case 0x66:
-        result = source ^ dest;
-        break;
-    case 0x33:
-        result = ~source;
-        break;
-    case 0x55:
-        result = ~dest;
-        break;
-    case 0xF0:
-        result = pattern;
-        break;
-    case 0x5A:
-        result = pattern ^ dest;
-        break;
+    case 0x00: result = 0; break;
+    case 0xFF: result = 0xFFFFFFFFu; break;
+    case 0xCC: result = source; break;
+    case 0xEE: result = source | dest; break;
+    case 0x88: result = source & dest; break;
+    case 0x66: result = source ^ dest; break;
+    case 0x33: result = ~source; break;
+    case 0x55: result = ~dest; break;
+    case 0xF0: result = pattern; break;
+    case 0x5A: result = pattern ^ dest; break;
     default:
         for (int bit = 0; bit < 8; ++bit) {
             if ((rop >> bit) & 1) {
-                result |= ((bit & 4) ? pattern : ~pattern) & ((bit & 2) ? source : ~source) &
-                          ((bit & 1) ? dest : ~dest);
+                result |= ((bit & 4) ? pattern : ~pattern) & ((bit & 2) ? source : ~source) & ((bit & 1) ? dest : ~dest);
             }
         }
         break;
@@ -53,20 +32,15 @@ std::uint32_t applyRop(BYTE rop, std::uint32_t pattern, std::uint32_t source, st
 std::uint32_t SourcePixels::convert(std::uint32_t pixel) const
 {
     switch (conversion) {
-    case Conversion::None:
-        return pixel;
-    case Conversion::MonoToColor:
-        return pixel == 0 ? foreground : background;
-    case Conversion::ColorToMono:
-        return pixel == background ? 0x00FFFFFFu : 0u;
-    case Conversion::ColorToMonoNearest:
-        return isLightColor(toColorRef(pixel)) ? 0x00FFFFFFu : 0u;
+    case Conversion::None: return pixel;
+    case Conversion::MonoToColor: return pixel == 0 ? foreground : background;
+    case Conversion::ColorToMono: return pixel == background ? 0x00FFFFFFu : 0u;
+    case Conversion::ColorToMonoNearest: return isLightColor(toColorRef(pixel)) ? 0x00FFFFFFu : 0u;
     }
     return pixel;
 }
 
-SourcePixels sourceFor(const Canvas& dest, const Surface& pixels, bool sourceMonochrome,
-                       COLORREF sourceBkColor)
+SourcePixels sourceFor(const Canvas& dest, const Surface& pixels, bool sourceMonochrome, COLORREF sourceBkColor)
 {
     SourcePixels source;
     source.surface = &pixels;
@@ -117,8 +91,8 @@ void copyRows(Surface& target, const PixelRect& visible, const Surface& from, in
 
 } // namespace
 
-void transfer(Canvas& canvas, const PixelRect& dest, const SourcePixels* source, int srcX, int srcY,
-              int srcWidth, int srcHeight, BYTE rop, std::uint32_t pattern)
+void transfer(Canvas& canvas, const PixelRect& dest, const SourcePixels* source, int srcX, int srcY, int srcWidth,
+              int srcHeight, BYTE rop, std::uint32_t pattern)
 {
     const PixelRect visible = dest.intersected(canvas.clip());
     if (visible.empty()) {
@@ -190,4 +164,4 @@ std::optional<std::uint32_t> brushPixel(const Canvas& canvas, const BrushObject&
     return canvas.pixelFor(brush.color);
 }
 
-} // namespace platform::gdi
+}  // namespace platform::gdi
