@@ -1,8 +1,8 @@
 // The File menu. Import Bitmap, Print and Printer Setup come with bitmap import and printing;
 // until then they do nothing.
 #include "app/files/design_commands.h"
-#include "app/shell/command_steps.h"
-#include "app/shell/main_menu.h"
+#include "app/common/command_steps.h"
+#include "app/common/command_ids.h"
 
 namespace {
 
@@ -32,11 +32,12 @@ constexpr CommandEntry kCommands[] = {
     {command::kSave, SaveCommand},
     {command::kSaveAs, SaveAsCommand},
     {command::kExit, exitProgram},
+    {command::kResize, ResizeCommand},
 };
 
 } // namespace
 
-std::span<const CommandEntry> FileMenuCommands()
+std::span<const CommandEntry> FileCommands()
 {
     return kCommands;
 }
