@@ -1,6 +1,6 @@
 #include "command_steps.h"
 
-#include "engine/editor/undo_backup.h"
+#include "engine/editor/undo.h"
 #include "app/common/screen_protocol.h"
 #include "app/common/command_ids.h"
 

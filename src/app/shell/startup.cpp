@@ -1,4 +1,4 @@
-#include "engine/editor/undo_backup.h"
+#include "engine/editor/undo.h"
 #include "app/panels/tool_panel.h"
 #include "app/views/views.h"
 #include "app/screen/screen_window.h"
