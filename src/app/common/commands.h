@@ -24,13 +24,14 @@ struct CommandEntry {
 };
 
 // Each subsystem's commands: design files (File menu, Edit > Resize), editor (Edit menu), views
-// (View menu, Edit > Generate Strip), text styles and font, objects and paste modes, algorithms and
-// help. A new subsystem adds its table here and to the dispatcher's list.
+// (View menu, Edit > Generate Strip), text styles and font, objects and paste modes, animation,
+// algorithms and help. A new subsystem adds its table here and to the dispatcher's list.
 std::span<const CommandEntry> FileCommands();
 std::span<const CommandEntry> EditCommands();
 std::span<const CommandEntry> ViewCommands();
 std::span<const CommandEntry> TextCommands();
 std::span<const CommandEntry> ObjectCommands();
+std::span<const CommandEntry> AnimationCommands();
 std::span<const CommandEntry> AlgorithmCommands();
 std::span<const CommandEntry> HelpCommands();
 
