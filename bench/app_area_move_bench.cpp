@@ -3,7 +3,8 @@
 // window, as the area is wider than 255 pixels) and the area's picture drawn at the new place.
 // Runs the program's screen window and area code headless.
 #include "app/editor/area.h"
-#include "app/render/views.h"
+#include "app/views/views.h"
+#include "app/common/screen_protocol.h"
 #include "app/screen/screen_window.h"
 #include "bench_designs.h"
 #include "engine/render/two_dim_view.h"

@@ -4,9 +4,9 @@
 // floats, copy, cut and paste, and the drops a view switch, Open and Exit make.
 #include "app/editor/area.h"
 #include "app/editor/change_height_dialog.h"
-#include "app/render/views.h"
+#include "app/views/views.h"
 #include "app/screen/screen_window.h"
-#include "app/shell/main_menu.h"
+#include "app/common/command_ids.h"
 #include "core/surface.h"
 #include "files_support.h"
 #include "spin/spin.h"

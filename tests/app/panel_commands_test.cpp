@@ -2,7 +2,7 @@
 // size and display size, what a tool command ends first (text entry, a floating area, an object
 // button), and the commands that leave the footprint alone.
 #include "app/common/floating_area.h"
-#include "app/editor/panel_commands.h"
+#include "app/panels/panel_commands.h"
 #include "app/screen/screen_window.h"
 #include "panel_fixture.h"
 

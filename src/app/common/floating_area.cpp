@@ -1,6 +1,6 @@
 #include "app/common/floating_area.h"
 
-#include "app/shell/main_menu.h"
+#include "app/common/command_ids.h"
 #include "engine/editor/area.h"
 
 namespace {

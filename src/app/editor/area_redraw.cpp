@@ -1,6 +1,6 @@
 #include "area_redraw.h"
 
-#include "app/render/views.h"
+#include "app/views/views.h"
 
 namespace area_redraw {
 

@@ -1,7 +1,7 @@
 #include "area_screen.h"
 
 #include "app/common/attribute_block.h"
-#include "app/screen/screen_window.h"
+#include "app/common/screen_protocol.h"
 #include "engine/render/zoom_view.h"
 
 namespace area_screen {

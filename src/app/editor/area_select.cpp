@@ -4,7 +4,7 @@
 #include "app/editor/area_redraw.h"
 #include "app/editor/area_screen.h"
 #include "engine/editor/undo.h"
-#include "app/shell/main_menu.h"
+#include "app/common/command_ids.h"
 #include "engine/editor/edit_target.h"
 
 #include <cstdio>

@@ -2,7 +2,7 @@
 #include "app/editor/area.h"
 #include "app/editor/area_redraw.h"
 #include "app/editor/area_screen.h"
-#include "app/render/views.h"
+#include "app/views/views.h"
 #include "engine/editor/area_picture.h"
 
 #include <algorithm>

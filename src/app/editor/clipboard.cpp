@@ -3,7 +3,7 @@
 #include "app/editor/area.h"
 #include "app/editor/area_screen.h"
 #include "engine/editor/undo.h"
-#include "app/shell/main_menu.h"
+#include "app/common/command_ids.h"
 
 using namespace area_screen;
 

@@ -1,11 +1,12 @@
+#include "app/common/animation_save.h"
 #include "main_window.h"
 
-#include "app/editor/panel_commands.h"
+#include "app/panels/panel_commands.h"
 #include "app/files/design_commands.h"
 #include "app/screen/screen_window.h"
-#include "app/shell/commands.h"
+#include "app/common/commands.h"
 #include "app/shell/lifecycle.h"
-#include "app/shell/program_state.h"
+#include "app/common/program_state.h"
 
 namespace {
 
@@ -87,7 +88,8 @@ LRESULT main_window::WNDPROC(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPar
         return 0;
     case WM_CLOSE:
         // Closing from the system menu ends the program at once, but not over unsaved changes.
-        if (AskToSaveBeforeClosing(hWnd, program) == 0) {
+        if (AskToSaveBeforeClosing(hWnd, program) == 0 ||
+            AskToSaveAnimation(hWnd, program.DrawState, "exiting") == 0) {
             return 0;
         }
         return DefWindowProc(hWnd, message, wParam, lParam);
