@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -19,6 +20,7 @@ struct ScrollBarState {
     int minPos = 0;
     int maxPos = 0;
     int pos = 0;
+    int page = 0;  // what the window shows, in scroll units (0: not told)
 };
 
 struct WindowInfo {
@@ -87,6 +89,10 @@ std::vector<MenuItemInfo> menuItems(HMENU menu);
 std::vector<std::string> listBoxItems(HWND listBox);
 int listBoxSelection(HWND listBox);
 int buttonCheck(HWND button);
+// Where a captioned child window draws its maximize box (window coordinates); empty without one.
+RECT maximizeBox(HWND window);
+// An edit control's selection as (anchor, caret), byte offsets into its UTF-8 text.
+std::pair<int, int> editSelection(HWND edit);
 CursorInfo cursorInfo(HCURSOR cursor);
 HCURSOR currentCursor();
 // What a polling call was waiting for when it last polled, e.g. "GetAsyncKeyState(VK_LBUTTON)".
@@ -104,6 +110,8 @@ void setScreenSize(int width, int height);
 void inputMouseMove(POINT screen);
 void inputMouseButton(int virtualKey, bool down, POINT screen);
 void inputKey(int virtualKey, int scanCode, bool down);
+// A turn of the mouse wheel (120 a notch) over the window at `screen`.
+void inputMouseWheel(int delta, bool horizontal, POINT screen);
 
 // Events of native widgets are queued too, and take effect when the message loop dispatches them,
 // exactly where a click on a drawn control would.
@@ -111,6 +119,7 @@ void nativeButtonClicked(HWND button);
 void nativeListSelectionChanged(HWND listBox, int index);
 void nativeListDoubleClicked(HWND listBox, int index);
 void nativeEditChanged(HWND edit, std::string_view text);
+void nativeEditSelectionChanged(HWND edit, int anchor, int caret);
 void nativeMenuCommand(HWND window, WORD id);
 void nativeScroll(HWND window, int bar, WPARAM code, int pos);
 void nativeCloseRequested(HWND window);
