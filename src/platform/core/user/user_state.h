@@ -174,6 +174,8 @@ bool defaultNonClientPress(HWND window, int hit, POINT screen);
 
 // Focus handling around destruction (input.cpp).
 void forgetWindow(HWND window);
+// A destroyed window's caret goes with it (carets.cpp).
+void forgetCaretOf(HWND window);
 
 // Standard controls (controls/*.cpp).
 LRESULT buttonProcedure(HWND, UINT, WPARAM, LPARAM);
