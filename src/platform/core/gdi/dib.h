@@ -23,6 +23,8 @@ struct DibView {
     // The colour of pixel (x, y), y counted from the top of the picture; the pixel must lie in
     // a given row (see hasRow).
     std::uint32_t pixel(int x, int y) const;
+    // The whole row y (from the top) as pixel() gives it, into out[0 .. width).
+    void decodeRow(int y, std::uint32_t* out) const;
     bool hasRow(int y) const;
 };
 

@@ -90,9 +90,12 @@ HBITMAP CreateDIBitmap(HDC dc, const BITMAPINFOHEADER* header, DWORD init, const
     }
     Surface& pixels = *findObjectAs<BitmapObject>(handle)->pixels;
     for (int y = 0; y < rows; ++y) {
-        for (int x = 0; x < dib->width; ++x) {
-            const std::uint32_t color = dib->pixel(x, y);
-            pixels.at(x, y) = monochrome ? (isLightColor(platform::toColorRef(color)) ? 0x00FFFFFFu : 0u) : color;
+        std::uint32_t* row = &pixels.at(0, y);
+        dib->decodeRow(y, row);
+        if (monochrome) {
+            for (int x = 0; x < dib->width; ++x) {
+                row[x] = isLightColor(platform::toColorRef(row[x])) ? 0x00FFFFFFu : 0u;
+            }
         }
     }
     return HBITMAP(handle);
