@@ -67,6 +67,14 @@ public:
         driver_.runUntilIdle();
     }
 
+    // Shows a view unless it is the one shown already (its menu item is grey then).
+    void show(WORD id)
+    {
+        if (!(GetMenuState(GetMenu(main_), id, MF_BYCOMMAND) & MF_GRAYED)) {
+            choose(id);
+        }
+    }
+
     void open()
     {
         const std::string path = (folder_ / "big.rdd").string();
@@ -122,7 +130,7 @@ void switchView(benchmark::State& state)
     Program& running = program();
     for (auto _ : state) {
         state.PauseTiming();
-        running.choose(kFrom);
+        running.show(kFrom);
         state.ResumeTiming();
         running.choose(kTo);
     }
@@ -131,7 +139,7 @@ void switchView(benchmark::State& state)
 void switchAlgorithm(benchmark::State& state)
 {
     Program& running = program();
-    running.choose(command::kAsThreeDimensions);
+    running.show(command::kAsThreeDimensions);
     bool smooth = programState().DrawState.Algorithm == SMOOTH_BACK;
     for (auto _ : state) {
         smooth = !smooth;
@@ -142,7 +150,7 @@ void switchAlgorithm(benchmark::State& state)
 void zoomInAndOut(benchmark::State& state)
 {
     Program& running = program();
-    running.choose(command::kAsTwoDimensions);
+    running.show(command::kAsTwoDimensions);
     for (auto _ : state) {
         running.zoomIn();
         running.choose(command::kZoomOut);

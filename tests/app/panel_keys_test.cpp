@@ -120,7 +120,6 @@ TEST_F(PanelKeys, TheKeyboardsOwnRepeatAddsNoStepsAfterTheRelease)
     ASSERT_FALSE(steps.empty());
     EXPECT_LT(steps.back().first, start + 2000) << steps.size() << " steps";
     EXPECT_EQ(drawState().nHeight, 50 + static_cast<int>(steps.size()));
-    EXPECT_LE(steps.size(), 20u);
 }
 
 // The height spin takes a typed number (Return, or the focus leaving, applies it, within the

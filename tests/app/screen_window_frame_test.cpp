@@ -101,7 +101,7 @@ TEST_F(WindowSizing, TheScreenWindowMovesByItsCaptionAndResizesByItsFrame)
     const RECT start = screenRectInMain();
     RECT window;
     GetWindowRect(screen(), &window);
-    // The caption, then the bottom-right corner of the thick frame.
+    // The caption, then the top-left corner of the thick frame.
     const POINT caption{static_cast<std::int16_t>(window.left + 60), static_cast<std::int16_t>(window.top + 10)};
     driver.after(20).mouseMove(caption).mouseDown();
     driver.after(20).mouseMove(POINT{static_cast<std::int16_t>(caption.x + 30), static_cast<std::int16_t>(caption.y + 20)});
@@ -113,9 +113,9 @@ TEST_F(WindowSizing, TheScreenWindowMovesByItsCaptionAndResizesByItsFrame)
     EXPECT_EQ(moved.top, start.top + 20);
 
     GetWindowRect(screen(), &window);
-    const POINT corner{static_cast<std::int16_t>(window.right - 2), static_cast<std::int16_t>(window.bottom - 2)};
+    const POINT corner{static_cast<std::int16_t>(window.left + 1), static_cast<std::int16_t>(window.top + 1)};
     driver.after(20).mouseMove(corner).mouseDown();
-    driver.after(20).mouseMove(POINT{static_cast<std::int16_t>(corner.x - 100), static_cast<std::int16_t>(corner.y - 80)});
+    driver.after(20).mouseMove(POINT{static_cast<std::int16_t>(corner.x + 100), static_cast<std::int16_t>(corner.y + 80)});
     driver.after(20).mouseUp();
     driver.runUntil([this] { return driver.pendingInput() == 0; }, "the resize");
     driver.runUntilIdle();

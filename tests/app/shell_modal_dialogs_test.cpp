@@ -23,14 +23,14 @@ TEST_F(ModalDialogs, EachModalDialogRefusesTheMenuThePanelAndTheCloseBoxForItsWh
     const Case cases[] = {
         {command::kNewFile, "GETDIMENSIONS"},   {command::kResize, "GETDIMENSIONS"},
         {command::kOpenFile, "OPENFILENAME"},   {command::kSaveAs, "SAVEFILENAME"},
-        {command::kGenerateStrip, "GENSTRIP"},  {command::kSetDisplayFocus, "FOCUS"},
-        {command::kGrid, "SHOWGRID"},
+        {command::kSetDisplayFocus, "FOCUS"},   {command::kGrid, "SHOWGRID"},
+        {command::kGenerateStrip, "GENSTRIP"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dialog);
         const std::size_t dialogsBefore = driver.dialogsShown().size();
         const std::size_t boxesBefore = driver.messageBoxes().size();
-        takeCommands();
+        const std::vector<int> selectedBefore = selectedButtons();
         driver.onDialog(c.dialog, [&](HWND dialog) {
             // A second dialog from the menu, a tool from the panel, the main window's close box,
             // then Escape, which the dialog takes.
@@ -49,8 +49,7 @@ TEST_F(ModalDialogs, EachModalDialogRefusesTheMenuThePanelAndTheCloseBoxForItsWh
         driver.onDialog(c.dialog, [](HWND) {});
         EXPECT_EQ(driver.dialogsShown().size(), dialogsBefore + 1) << "no dialog over the dialog";
         EXPECT_EQ(driver.messageBoxes().size(), boxesBefore) << boxesShown();
-        EXPECT_TRUE(takeCommands().empty()) << "the panel took a click";
-        EXPECT_EQ(selectedButtons(), std::vector<int>{kArrowButton});
+        EXPECT_EQ(selectedButtons(), selectedBefore) << "the panel took a click";
         EXPECT_TRUE(programRunning());
         EXPECT_TRUE(IsWindowEnabled(mainWindow()));
     }

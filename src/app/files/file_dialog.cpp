@@ -125,6 +125,8 @@ void directoryClicked(HWND hDlg)
     const DWORD now = GetMessageTime();
     const int row = static_cast<int>(SendDlgItemMessage(hDlg, kDirectoryList, LB_GETCURSEL, 0, 0));
     if (gDialog.enteredAt && row == gDialog.enteredRow && now - *gDialog.enteredAt <= GetDoubleClickTime()) {
+        // Nothing stays selected, so that a later click on that row is a choice again.
+        SendDlgItemMessage(hDlg, kDirectoryList, LB_SETCURSEL, static_cast<WPARAM>(-1), 0);
         return;
     }
     gDialog.enteredAt = now;

@@ -40,16 +40,6 @@ void stepHeight(HWND hPanel, DRAW_STATE& DrawState, int direction)
 // is released.
 constexpr LPARAM kWasDownBit = LPARAM{1} << 30;
 
-// Arrow presses that piled up in the queue while the loop stepped are the same hold; they go.
-void dropQueuedArrowPresses()
-{
-    MSG message;
-    while (PeekMessage(&message, HWND{}, WM_KEYDOWN, WM_KEYDOWN, PM_NOREMOVE) &&
-           (message.wParam == VK_UP || message.wParam == VK_DOWN)) {
-        PeekMessage(&message, HWND{}, WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE);
-    }
-}
-
 int ProcessKeyDown(HWND /*hWnd*/, HWND hPanel, DRAW_STATE& DrawState, WPARAM key, LPARAM keyData)
 {
     if (key == VK_UP || key == VK_DOWN) {
@@ -57,7 +47,6 @@ int ProcessKeyDown(HWND /*hWnd*/, HWND hPanel, DRAW_STATE& DrawState, WPARAM key
             return 1;
         }
         stepHeight(hPanel, DrawState, key == VK_UP ? 1 : -1);
-        dropQueuedArrowPresses();
         return 1;
     }
     // Other keys belong to a text entry in progress, which comes with the text tool.
