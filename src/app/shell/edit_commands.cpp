@@ -1,4 +1,5 @@
-// The Edit menu. Undo, Copy, Cut and Paste come with the editor; until then they do nothing.
+// The Edit menu. Copy, Cut and Paste come with the areas; until then they do nothing.
+#include "app/editor/undo_command.h"
 #include "app/files/design_commands.h"
 #include "app/render/strip_dialog.h"
 #include "app/shell/command_steps.h"
@@ -21,6 +22,7 @@ CommandResult generateStrip(CommandContext& context)
 }
 
 constexpr CommandEntry kCommands[] = {
+    {command::kUndo, UndoCommand},
     {command::kResize, ResizeCommand},
     {command::kGenerateStrip, generateStrip},
 };
