@@ -2,11 +2,10 @@
 // with the rubber band, the fill in both views with Escape, and undo after each tool.
 #include "editor_paint_fixture.h"
 
-#include "app/shell/main_menu.h"
-#include "app/screen/screen_cursors.h"
-#include "app/screen/screen_window.h"
+#include "app/common/command_ids.h"
+#include "app/common/screen_protocol.h"
 #include "app/editor/view_redraw.h"
-#include "app/render/views.h"
+#include "app/views/views.h"
 #include "engine/editor/fill.h"
 #include "engine/editor/undo.h"
 

@@ -1,9 +1,8 @@
 #include "fill_tool.h"
 
-#include "app/screen/screen_cursors.h"
-#include "app/screen/screen_window.h"
+#include "app/common/screen_protocol.h"
 #include "app/editor/screen_pointer.h"
-#include "app/render/views.h"
+#include "app/views/views.h"
 #include "engine/editor/fill.h"
 
 namespace {

@@ -1,7 +1,6 @@
 #include "line_tool.h"
 
-#include "app/screen/screen_cursors.h"
-#include "app/screen/screen_window.h"
+#include "app/common/screen_protocol.h"
 #include "app/editor/keyboard.h"
 #include "app/editor/screen_pointer.h"
 #include "app/editor/view_redraw.h"

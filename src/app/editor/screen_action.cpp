@@ -1,6 +1,6 @@
 #include "screen_action.h"
 
-#include "app/shell/main_menu.h"
+#include "app/common/command_ids.h"
 #include "app/editor/fill_tool.h"
 #include "app/editor/line_tool.h"
 #include "app/editor/screen_pointer.h"

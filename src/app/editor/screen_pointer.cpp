@@ -1,6 +1,6 @@
 #include "screen_pointer.h"
 
-#include "app/screen/screen_attr.h"
+#include "app/common/screen_attr.h"
 
 int ReadScreenView(const DRAW_STATE& DrawState, ScreenView& view)
 {

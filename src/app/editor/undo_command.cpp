@@ -1,7 +1,7 @@
 #include "undo_command.h"
 
-#include "app/shell/command_steps.h"
-#include "app/render/views.h"
+#include "app/common/command_steps.h"
+#include "app/views/views.h"
 #include "engine/editor/undo.h"
 
 int DOUNDO(HWND /*hWnd*/, DRAW_STATE& DrawState)

@@ -1,7 +1,7 @@
 #pragma once
 // Edit > Undo: the edited matrix and the undo copy change places, so the last editing action is
 // taken back, and choosing Undo again brings it back.
-#include "app/shell/commands.h"
+#include "app/common/commands.h"
 #include "engine/data/draw_state.h"
 #include "win16.h"
 

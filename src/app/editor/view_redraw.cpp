@@ -1,8 +1,7 @@
 #include "view_redraw.h"
 
-#include "app/screen/screen_cursors.h"
-#include "app/screen/screen_window.h"
-#include "app/render/views.h"
+#include "app/common/screen_protocol.h"
+#include "app/views/views.h"
 #include "engine/editor/dab.h"
 #include "engine/render/view_update.h"
 #include "engine/render/zoom_view.h"
