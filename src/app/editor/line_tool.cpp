@@ -19,6 +19,10 @@ POINT clientPoint(int x, int y) { return POINT{static_cast<std::int16_t>(x), sta
 
 bool keyDown(int key) { return (GetAsyncKeyState(key) & 0x8000) != 0; }
 
+// A vertex click: the button is down, or went down and up again since the last look, as a quick
+// click does between two polls.
+bool clicked(int button) { return (GetAsyncKeyState(button) & 0x8001) != 0; }
+
 void repaintScreen(const DRAW_STATE& DrawState) { SendMessage(DrawState.hScreen, kScreenRepaint, 0, 0); }
 
 // The rubber band from the last vertex to the pointer, drawn straight onto the screen window and
@@ -141,8 +145,8 @@ int DrawLine(HWND hWnd, DRAW_STATE& DrawState, HWND hPanel)
         if (waitForRelease) {
             waitForRelease = keyDown(VK_LBUTTON);
         } else {
-            const bool left = keyDown(VK_LBUTTON);
-            const bool right = !left && keyDown(VK_RBUTTON);
+            const bool left = clicked(VK_LBUTTON);
+            const bool right = !left && clicked(VK_RBUTTON);
             const POINT pointer = ScreenPointer(DrawState);
             if (!left && !right) {
                 if (InsideClient(view.client, pointer)) {
