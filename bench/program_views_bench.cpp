@@ -7,7 +7,7 @@
 #include "app/shell/main_menu.h"
 #include "app/shell/main_window.h"
 #include "app/shell/program_resources.h"
-#include "app/shell/program_state.h"
+#include "app/common/program_state.h"
 #include "app/shell/winmain.h"
 #include "bench_designs.h"
 #include "engine/files/design_file_writer.h"

@@ -2,7 +2,7 @@
 // client size; the arrows move by 9 and a released thumb jumps. A click in the track (and Page
 // Up/Down) moves by what the window shows, a notch of the mouse wheel by three arrow steps, and
 // the thumbs are as long as the part shown. Thumb tracking is ignored.
-#include "app/render/views.h"
+#include "app/views/views.h"
 #include "app/screen/screen_operations.h"
 #include "engine/data/draw_state.h"
 

@@ -1,11 +1,14 @@
+#include "app/common/animation_save.h"
 #include "main_window.h"
 
-#include "app/editor/panel_commands.h"
+#include "app/editor/keyboard.h"
+#include "app/editor/screen_action.h"
+#include "app/panels/panel_commands.h"
 #include "app/files/design_commands.h"
 #include "app/screen/screen_window.h"
-#include "app/shell/commands.h"
+#include "app/common/commands.h"
 #include "app/shell/lifecycle.h"
-#include "app/shell/program_state.h"
+#include "app/common/program_state.h"
 
 namespace {
 
@@ -64,8 +67,8 @@ BOOL RegisterMainWindowClass(HINSTANCE hInstance)
     return RegisterClass(&windowClass);
 }
 
-// Presses on the design (WM_USER + 2) and the object buttons (WM_USER + 3) reach the editor and the
-// object panel once those exist; until then they change nothing.
+// Presses on the design (WM_USER + 2) go to the editor; the object buttons (WM_USER + 3) reach
+// the object panel once it exists and until then change nothing.
 LRESULT main_window::WNDPROC(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     ProgramState& program = programState();
@@ -96,9 +99,15 @@ LRESULT main_window::WNDPROC(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPar
             endProgram(hWnd);
         }
         return 0;
+    case kScreenPress:
+        if (!PROCESSSCREENACTION(hWnd, wParam, lParam, program.DrawState, program.ghPanel)) {
+            endProgram(hWnd);
+        }
+        return 0;
     case WM_CLOSE:
         // Closing from the system menu ends the program at once, but not over unsaved changes.
-        if (AskToSaveBeforeClosing(hWnd, program) == 0) {
+        if (AskToSaveBeforeClosing(hWnd, program) == 0 ||
+            AskToSaveAnimation(hWnd, program.DrawState, "exiting") == 0) {
             return 0;
         }
         return DefWindowProc(hWnd, message, wParam, lParam);
