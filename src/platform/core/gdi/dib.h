@@ -23,9 +23,10 @@ struct DibView {
     // The colour of pixel (x, y), y counted from the top of the picture; the pixel must lie in
     // a given row (see hasRow).
     std::uint32_t pixel(int x, int y) const;
-    // The whole row y (from the top) as pixel() gives it, into out[0 .. width).
-    void decodeRow(int y, std::uint32_t* out) const;
     bool hasRow(int y) const;
+    // The colours of the first `count` pixels of row y (from the top) into out, as pixel() gives
+    // them; a whole row at a time, because bitmaps made from files decode every pixel.
+    void decodeRow(int y, int count, std::uint32_t* out) const;
 };
 
 // Reads and checks a header: uncompressed, one plane, 1, 4, 8, 24 or 32 bits, sizes within

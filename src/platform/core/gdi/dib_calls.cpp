@@ -2,6 +2,7 @@
 #include "dib.h"
 #include "raster.h"
 
+#include <algorithm>
 #include <cstring>
 
 using namespace platform::gdi;
@@ -89,13 +90,17 @@ HBITMAP CreateDIBitmap(HDC dc, const BITMAPINFOHEADER* header, DWORD init, const
         return HBITMAP(handle);
     }
     Surface& pixels = *findObjectAs<BitmapObject>(handle)->pixels;
+    if (!monochrome) {
+        const int count = std::min(dib->width, pixels.width);
+        for (int y = 0; y < rows && y < pixels.height; ++y) {
+            dib->decodeRow(y, count, &pixels.at(0, y));
+        }
+        return HBITMAP(handle);
+    }
     for (int y = 0; y < rows; ++y) {
-        std::uint32_t* row = &pixels.at(0, y);
-        dib->decodeRow(y, row);
-        if (monochrome) {
-            for (int x = 0; x < dib->width; ++x) {
-                row[x] = isLightColor(platform::toColorRef(row[x])) ? 0x00FFFFFFu : 0u;
-            }
+        for (int x = 0; x < dib->width; ++x) {
+            const std::uint32_t color = dib->pixel(x, y);
+            pixels.at(x, y) = monochrome ? (isLightColor(platform::toColorRef(color)) ? 0x00FFFFFFu : 0u) : color;
         }
     }
     return HBITMAP(handle);

@@ -1,6 +1,5 @@
 #include "dib.h"
 
-#include <array>
 #include <cstring>
 
 namespace platform {
@@ -120,44 +119,37 @@ std::uint32_t DibView::pixel(int x, int y) const
     return colors[index < colors.size() ? index : 0];
 }
 
-void DibView::decodeRow(int y, std::uint32_t* out) const
+void DibView::decodeRow(int y, int count, std::uint32_t* out) const
 {
-    if (bitCount > 8) {
-        for (int x = 0; x < width; ++x) {
-            out[x] = pixel(x, y);
-        }
-        return;
-    }
-    // Palette rows, a whole byte at a time: what pixel() gives, without its per-pixel choices.
-    std::array<std::uint32_t, 256> table{};
-    for (std::size_t i = 0; i < table.size(); ++i) {
-        table[i] = colors.empty() ? 0 : colors[i < colors.size() ? i : 0];
-    }
     const int memoryRow = topDown ? y : height - 1 - y;
     const BYTE* row = bits + static_cast<std::size_t>(memoryRow - firstRow) * rowBytes;
+    const std::size_t tableSize = colors.size();
+    // An index beyond a short colour table takes the first entry, as in pixel().
+    const auto lookUp = [this, tableSize](unsigned index) { return colors[index < tableSize ? index : 0]; };
     switch (bitCount) {
-    case 8:
-        for (int x = 0; x < width; ++x) {
-            out[x] = table[row[x]];
+    case 1:
+        for (int x = 0; x < count; ++x) {
+            out[x] = lookUp((row[x >> 3] >> (7 - (x & 7))) & 1u);
         }
         break;
-    case 4: {
-        int x = 0;
-        for (; x + 1 < width; x += 2) {
-            const BYTE pair = row[x >> 1];
-            out[x] = table[pair >> 4];
-            out[x + 1] = table[pair & 0x0F];
+    case 4:
+        for (int x = 0; x < count; ++x) {
+            out[x] = lookUp((x & 1) ? (row[x >> 1] & 0x0Fu) : (row[x >> 1] >> 4u));
         }
-        if (x < width) {
-            out[x] = table[row[x >> 1] >> 4];
+        break;
+    case 8:
+        for (int x = 0; x < count; ++x) {
+            out[x] = lookUp(row[x]);
+        }
+        break;
+    default: {
+        const std::size_t step = bitCount == 24 ? 3 : 4;
+        for (int x = 0; x < count; ++x) {
+            const BYTE* p = row + step * static_cast<std::size_t>(x);
+            out[x] = (std::uint32_t{p[2]} << 16) | (std::uint32_t{p[1]} << 8) | p[0];
         }
         break;
     }
-    default:
-        for (int x = 0; x < width; ++x) {
-            out[x] = table[(row[x >> 3] >> (7 - (x & 7))) & 1u];
-        }
-        break;
     }
 }
 
@@ -165,8 +157,11 @@ Surface decodeDib(const DibView& dib)
 {
     Surface pixels(dib.width, dib.height, 0);
     for (int y = 0; y < dib.height; ++y) {
-        if (dib.hasRow(y)) {
-            dib.decodeRow(y, &pixels.at(0, y));
+        if (!dib.hasRow(y)) {
+            continue;
+        }
+        for (int x = 0; x < dib.width; ++x) {
+            pixels.at(x, y) = dib.pixel(x, y);
         }
     }
     return pixels;
