@@ -73,11 +73,10 @@ class AreaTest : public FilesFixture {
     }
     void click(int x, int y) { drag({{static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)}}); }
 
-    // The arrow tool's press reaches the area module as the screen action does.
-    void press(POINT client)
+    // The press reaches the arrow tool through the screen window and the main window.
+    void press(POINT)
     {
-        driver.runUntil([] { return (GetAsyncKeyState(VK_LBUTTON) & 0x8000) != 0; }, "the press");
-        ASSERT_EQ(DOARROW(mainWindow(), drawState(), client.x, client.y), 1) << boxesShown();
+        driver.runUntil([this] { return driver.pendingInput() == 0; }, "the drag");
         driver.runUntilIdle();
     }
 

@@ -1,7 +1,7 @@
 // Dragging a floating area to another place, and dragging its edges to resize it.
-#include "app/common/height_keys.h"
 #include "app/editor/area.h"
 #include "app/editor/area_screen.h"
+#include "app/editor/keyboard.h"
 #include "engine/editor/edit_target.h"
 
 #include <algorithm>
@@ -72,7 +72,10 @@ int MOVEAREA(HWND hWnd, DRAW_STATE& DrawState, int nXLoc, int nYLoc)
         const POINT q{static_cast<std::int16_t>(p.x - grabX * d), static_cast<std::int16_t>(p.y - grabY * d)};
         for (const int key : {VK_UP, VK_DOWN}) {
             if (keyDown(key)) {
-                StepHeightWhileArrowHeld(DrawState.hPanel, DrawState, static_cast<WPARAM>(key));
+                if (!ProcessKeyDown(hWnd, DrawState.hPanel, DrawState, static_cast<WPARAM>(key), 0)) {
+                    DestroyWindow(hWnd);
+                    return 0;
+                }
                 break;
             }
         }

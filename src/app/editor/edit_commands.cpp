@@ -1,10 +1,10 @@
-// The Edit menu's own commands that the editor runs: Copy, Cut and Paste through the copy buffer.
-// Undo comes with the strokes. Resize lives with the design files and Generate Strip with the
-// views, each in its subsystem's table.
+// The Edit menu's own commands: Undo, and Copy, Cut and Paste through the copy buffer. Resize lives
+// with the design files and Generate Strip with the views, each in its subsystem's table.
 #include "app/common/command_ids.h"
 #include "app/common/command_steps.h"
 #include "app/common/commands.h"
 #include "app/editor/clipboard.h"
+#include "app/editor/undo_command.h"
 
 namespace {
 
@@ -44,6 +44,7 @@ CommandResult paste(CommandContext& context)
 }
 
 constexpr CommandEntry kCommands[] = {
+    {command::kUndo, UndoCommand},
     {command::kCopy, copyOrCut<COPYAREA>},
     {command::kCut, copyOrCut<CUTAREA>},
     {command::kPaste, paste},
