@@ -2,6 +2,7 @@
 // against the file before it is used.
 #include "image_io.h"
 
+#include "engine/files/bitmap_file_reader.h"
 #include "engine/files/regular_file.h"
 
 #include <png.h>
@@ -20,12 +21,6 @@ std::string tooLarge(int largestSide)
     const std::string side = std::to_string(largestSide);
     return "the picture is larger than " + side + " x " + side + " pixels";
 }
-
-std::uint32_t le32(const std::vector<BYTE>& b, std::size_t at)
-{
-    return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | static_cast<std::uint32_t>(b[at + 3]) << 24;
-}
-std::uint16_t le16(const std::vector<BYTE>& b, std::size_t at) { return static_cast<std::uint16_t>(b[at] | b[at + 1] << 8); }
 
 // The next whitespace-separated number of a PGM header, skipping comments.
 bool pgmNumber(const std::vector<BYTE>& file, std::size_t& at, long& value)
@@ -90,6 +85,9 @@ std::optional<std::string> readGreyPicture(const std::string& path, int largestS
 
 std::optional<std::string> readPgm(const std::vector<BYTE>& file, int largestSide, GreyImage& image)
 {
+    if (file.size() < 2 || file[0] != 'P' || (file[1] != '2' && file[1] != '5')) {
+        return std::string("not a PGM picture");
+    }
     const bool binary = file[1] == '5';
     std::size_t at = 2;
     long width = 0;
@@ -135,59 +133,26 @@ std::optional<std::string> readPgm(const std::vector<BYTE>& file, int largestSid
 
 std::optional<std::string> readBmp(const std::vector<BYTE>& file, int largestSide, GreyImage& image)
 {
-    if (file.size() < 14 + 40) {
-        return "the BMP headers are incomplete";
-    }
-    const std::uint32_t offBits = le32(file, 10);
-    const std::uint32_t headerSize = le32(file, 14);
-    const auto width = static_cast<std::int32_t>(le32(file, 18));
-    const auto rawHeight = static_cast<std::int32_t>(le32(file, 22));
-    const std::uint16_t planes = le16(file, 26);
-    const std::uint16_t bits = le16(file, 28);
-    const std::uint32_t compression = le32(file, 30);
-    const std::uint32_t colorsUsed = le32(file, 46);
-    if (headerSize < 40 || headerSize > file.size() - 14 || planes != 1 || width < 1 || rawHeight == 0 ||
-        rawHeight == INT32_MIN) {
-        return "the BMP header is invalid";
-    }
-    if (compression != 0 || (bits != 1 && bits != 4 && bits != 8 && bits != 24 && bits != 32)) {
-        return "only uncompressed BMP pictures of 1, 4, 8, 24 or 32 bits are read";
-    }
-    const bool topDown = rawHeight < 0;
-    const std::int64_t height = topDown ? -static_cast<std::int64_t>(rawHeight) : rawHeight;
-    if (width > largestSide || height > largestSide) {
+    // The engine's one BMP reader checks the file; its colours are turned into grey here.
+    BitmapImage bitmap;
+    switch (ReadBitmapBytes(file, largestSide, bitmap)) {
+    case BitmapError::None:
+        break;
+    case BitmapError::TooLarge:
         return tooLarge(largestSide);
+    case BitmapError::Unrecognized:
+        return std::string("only uncompressed BMP pictures of 1, 4, 8 or 24 bits are read");
+    case BitmapError::CannotOpen:
+    case BitmapError::InvalidFormat:
+        return std::string("the BMP picture has an invalid format");
     }
-    // The colour table, as grey values.
-    std::vector<BYTE> table;
-    if (bits <= 8) {
-        const std::uint32_t entries = colorsUsed == 0 ? (1u << bits) : colorsUsed;
-        const std::uint64_t tableAt = 14ull + headerSize;
-        if (entries > 256 || tableAt + 4ull * entries > file.size()) {
-            return "the BMP colour table is invalid";
-        }
-        for (std::uint32_t i = 0; i < entries; ++i) {
-            const BYTE* q = file.data() + tableAt + 4 * i;
-            table.push_back(greyOf(q[2], q[1], q[0]));
-        }
-    }
-    const std::uint64_t stride = (static_cast<std::uint64_t>(width) * bits + 31) / 32 * 4;
-    if (offBits > file.size() || stride * static_cast<std::uint64_t>(height) > file.size() - offBits) {
-        return "the BMP pixels are shorter than the header says";
-    }
-    image = GreyImage{width, static_cast<int>(height), std::vector<BYTE>(static_cast<std::size_t>(width) * height)};
-    for (std::int64_t y = 0; y < height; ++y) {
-        const BYTE* row = file.data() + offBits + stride * static_cast<std::uint64_t>(topDown ? y : height - 1 - y);
-        BYTE* out = image.pixels.data() + static_cast<std::size_t>(y) * width;
-        for (std::int32_t x = 0; x < width; ++x) {
-            if (bits <= 8) {
-                const int perByte = 8 / bits;
-                const int index = row[x / perByte] >> (8 - bits * (x % perByte + 1)) & ((1 << bits) - 1);
-                out[x] = static_cast<std::size_t>(index) < table.size() ? table[index] : 0;
-            } else {
-                const BYTE* p = row + static_cast<std::size_t>(x) * (bits / 8);
-                out[x] = greyOf(p[2], p[1], p[0]);
-            }
+    const int width = bitmap.header.biWidth;
+    const int height = bitmap.header.biHeight;
+    image = GreyImage{width, height, std::vector<BYTE>(static_cast<std::size_t>(width) * height)};
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const RGBQUAD colour = bitmap.colorAt(x, y);
+            image.pixels[static_cast<std::size_t>(y) * width + x] = greyOf(colour.rgbRed, colour.rgbGreen, colour.rgbBlue);
         }
     }
     return std::nullopt;

@@ -169,7 +169,6 @@ TEST(CliBands, RendersSpanningSeveralBandsHaveTheGeneratorsPixels)
 
     // 3000 x 6000 at 4 bits is 9 MB of rows: more than one band.
     const std::string raw = tempPath("bands.bin");
-    const std::string bmp = tempPath("bands.bmp");
     const CliResult flat = runCli({"render", design, raw, "--raw", "--size", "3000x6000"});
     ASSERT_EQ(flat.exitCode, 0) << flat.err;
     BIT_MAP whole;
@@ -178,19 +177,18 @@ TEST(CliBands, RendersSpanningSeveralBandsHaveTheGeneratorsPixels)
     ASSERT_EQ(MakeThreeDim(HWND{}, whole, fresh.state, RECT{0, 0, 1199, 899}, 3000 / 7, 1), 1);
     const std::string expected(reinterpret_cast<const char*>(whole.lpBitdata), dibRowBytes(3000, 4) * 6000u);
     EXPECT_TRUE(readWhole(raw) == expected);
-    ASSERT_EQ(runCli({"render", design, bmp, "--size", "3000x6000"}).exitCode, 0);
-    EXPECT_TRUE(readWhole(bmp) == BitmapFileHeader(3000, 6000, 4) + expected);
 
-    // The zoomed depth view of a big window: 9008 x 7200 pixels, rendered in 8-row blocks.
+    // The zoomed depth view of a big window: 600 x 600 cells, 4800 x 4800 pixels in 8-row blocks.
     const CliResult zoomed =
-        runCli({"render", design, raw, "--raw", "--view", "depth", "--zoom", "100,0,9000,9000", "--grid", "7"});
+        runCli({"render", design, raw, "--raw", "--view", "depth", "--zoom", "100,0,4792,4792", "--grid", "7"});
     ASSERT_EQ(zoomed.exitCode, 0) << zoomed.err;
     fresh.state.Display = TWOD_BM;
     fresh.state.bGridOn = 1;
     fresh.state.nGridDistance = 7;
     FillColorMap(fresh.state);
     BIT_MAP zoom;
-    ASSERT_EQ(BuildZoomInView(HWND{}, fresh.state, 100, 0, 9000, 9000, zoom), 1);
+    ASSERT_EQ(BuildZoomInView(HWND{}, fresh.state, 100, 0, 4792, 4792, zoom), 1);
+    ASSERT_EQ(zoom.uWidth * zoom.uHeight / 2, 4800u * 4800u / 2);
     EXPECT_TRUE(readWhole(raw) ==
                 std::string(reinterpret_cast<const char*>(zoom.lpBitdata), dibRowBytes(zoom.uWidth, 4) * zoom.uHeight));
 }

@@ -64,8 +64,8 @@ std::int16_t StereogramBands::Begin(HWND hWnd, const DRAW_STATE& DrawState, RECT
     hWnd_ = hWnd;
     // A narrow design with many strips gives a strip width of 0; one pixel is the narrowest strip.
     const int S = std::max<int>(nStripWidth, 1);
-    const bool depthUsable = uWidth > 0 && uHeight > 0 && (uBitsPerPix == 1 || uBitsPerPix == 4);
-    if (!checkRequest(hWnd, DrawState, rRect, S, uWidth, depthUsable)) {
+    const bool bitsUsable = uBitsPerPix == 1 || uBitsPerPix == 4;
+    if (!checkRequest(hWnd, DrawState, rRect, S, uWidth, bitsUsable)) {
         return 0;
     }
     stereogram::PlanRequest request;
