@@ -4,19 +4,30 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-std::FILE* OpenRegularFileForReading(const std::string& name)
+int OpenRegularFileDescriptor(const std::string& name, std::uint64_t& size)
 {
     const int descriptor = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (descriptor < 0) {
-        return nullptr;
+        return -1;
     }
     struct stat status {};
     const int flags = ::fcntl(descriptor, F_GETFL);
-    // Reads of a regular file never wait; the flag is cleared all the same, so the stream behaves
-    // as any other.
+    // Reads of a regular file never wait; the flag is cleared all the same, so the descriptor
+    // behaves as any other.
     if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) || flags < 0 ||
         ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) != 0) {
         ::close(descriptor);
+        return -1;
+    }
+    size = static_cast<std::uint64_t>(status.st_size);
+    return descriptor;
+}
+
+std::FILE* OpenRegularFileForReading(const std::string& name)
+{
+    std::uint64_t size = 0;
+    const int descriptor = OpenRegularFileDescriptor(name, size);
+    if (descriptor < 0) {
         return nullptr;
     }
     std::FILE* stream = ::fdopen(descriptor, "rb");

@@ -5,9 +5,14 @@
 #include "core/win16_types.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
+
+// The regular file name opened for reading as a descriptor (blocking reads), its length in size;
+// -1 when it cannot be opened or is not a regular file (a folder, a pipe, a device).
+int OpenRegularFileDescriptor(const std::string& name, std::uint64_t& size);
 
 // The regular file name opened for reading as a stream, or null when it cannot be opened or is not
 // a regular file (a folder, a pipe, a device).
