@@ -1,4 +1,4 @@
-// relivo-cli: makes, imports, inspects and renders Relivo designs without a display.
+// relivo-cli: makes, imports, inspects, edits and renders Relivo designs without a display.
 #include "commands.h"
 
 #include <cstdio>
@@ -6,7 +6,8 @@
 
 namespace {
 
-const Command* const kCommands[] = {&kNewCommand, &kRenderCommand, &kBrushCommand, &kImportCommand, &kInfoCommand};
+const Command* const kCommands[] = {&kNewCommand, &kRenderCommand, &kBrushCommand, &kImportCommand, &kInfoCommand,
+                                     &kEditCommand, &kAnimateCommand};
 
 void printOverview(std::FILE* out)
 {
@@ -16,7 +17,9 @@ void printOverview(std::FILE* out)
                "  render   render a design's depth view, strip view or stereogram as BMP, PNG or raw bytes\n"
                "  brush    print a brush footprint\n"
                "  import   make a design from a grey-scale picture (PNG, PGM or BMP)\n"
-               "  info     print the kind, sizes, strips and colours of a design or object file\n\n"
+               "  info     print the kind, sizes, strips and colours of a design or object file\n"
+               "  edit     apply brush, knife, line and fill steps to a design\n"
+               "  animate  write an animation (.rda) as an animated GIF\n\n"
                "Every command takes --help.\n",
                out);
 }

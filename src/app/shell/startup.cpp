@@ -1,4 +1,4 @@
-#include "app/editor/undo_backup.h"
+#include "engine/editor/undo.h"
 #include "app/panels/tool_panel.h"
 #include "app/render/views.h"
 #include "app/screen/screen_window.h"

@@ -1,3 +1,4 @@
+#include "app/animation/frame_list_dialog.h"
 #include "winmain.h"
 
 #include "app/files/file_dialog.h"
@@ -27,6 +28,7 @@ void RegisterProgramTemplates(HINSTANCE hInstance)
     RegisterFileDialogs(hInstance);
     RegisterDimensionDialog(hInstance);
     RegisterViewDialogs(hInstance);
+    RegisterAnimationDialogs(hInstance);
 }
 
 bool LoadControlLibraries(ControlLibraries& libraries)

@@ -1,6 +1,7 @@
 #pragma once
 // Writing design and object files in exactly the form the reader accepts.
 #include "engine/data/draw_state.h"
+#include "engine/files/file_saver.h"
 
 #include <string>
 

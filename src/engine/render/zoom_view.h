@@ -28,3 +28,11 @@ int ZoomInExtent(HWND hWnd, const DRAW_STATE& DrawState, int nStartX, int nStart
 
 // Fills rows (blockCount x 8 rows of across x 4 bytes) with blocks firstBlock .. firstBlock + blockCount - 1.
 void BuildZoomInBlocks(const DRAW_STATE& DrawState, const ZoomExtent& extent, int firstBlock, int blockCount, BYTE* rows);
+
+// The side of a zoomed cell's coloured interior, one pixel inside its frame.
+constexpr int kZoomInteriorSide = 6;
+
+// The interior of one zoomed cell showing value in the current view, as 4-bit DIB bits: six rows
+// of four bytes (three bytes of pixels and one of padding), bottom row first, exactly as the zoomed
+// view draws it.
+void ZoomCellInterior(const DRAW_STATE& DrawState, BYTE value, BYTE (&bits)[kZoomInteriorSide][4]);
