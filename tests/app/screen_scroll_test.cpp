@@ -1,6 +1,6 @@
 // Scroll ranges, positions and the scroll arrows and thumb of the screen window, at normal size
 // and zoomed.
-#include "app/render/views.h"
+#include "app/views/views.h"
 #include "core/user/window_backend.h"
 #include "screen_fixture.h"
 

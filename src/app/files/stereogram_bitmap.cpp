@@ -1,6 +1,6 @@
 #include "stereogram_bitmap.h"
 
-#include "app/render/views.h"
+#include "app/views/views.h"
 
 #include "engine/files/bitmap_file_writer.h"
 

@@ -1,7 +1,7 @@
 // Scrolling the screen window: the ranges follow the bitmap (or, zoomed, the matrix shown) and the
 // client size; the arrows move by 9 and a released thumb jumps. Page clicks and thumb tracking
 // are ignored.
-#include "app/render/views.h"
+#include "app/views/views.h"
 #include "app/screen/screen_operations.h"
 #include "engine/data/draw_state.h"
 

@@ -1,7 +1,7 @@
 #include "panel_commands.h"
 
 #include "app/panels/tool_panel.h"
-#include "app/screen/screen_window.h"
+#include "app/common/screen_protocol.h"
 #include "engine/editor/brush.h"
 
 #include <utility>

@@ -1,7 +1,7 @@
 // The Text menu: the seven style toggles of the text tool, each with its check mark. Rounded and
 // Angled exclude each other. The font choice comes with the text tool; until then it does nothing.
-#include "app/shell/command_steps.h"
-#include "app/shell/main_menu.h"
+#include "app/common/command_steps.h"
+#include "app/common/command_ids.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ constexpr CommandEntry kCommands[] = {
 
 } // namespace
 
-std::span<const CommandEntry> TextMenuCommands()
+std::span<const CommandEntry> TextCommands()
 {
     return kCommands;
 }
