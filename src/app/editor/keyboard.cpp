@@ -1,6 +1,6 @@
 // The main window's keys: the up and down arrows step the drawing height through the tool panel's
 // height spin, which reports the value back so that nHeight takes it.
-#include "app/shell/main_window.h"
+#include "app/editor/keyboard.h"
 
 namespace {
 
