@@ -59,6 +59,8 @@ BOOL onCommand(HWND hDlg, WPARAM wParam, LPARAM lParam)
         apply(hDlg, 0);
         return TRUE;
     case kCancel:
+    case IDCANCEL:
+        // The Cancel button, Escape and the close box leave the grid as it was.
         EndDialog(hDlg, 0);
         return TRUE;
     default:

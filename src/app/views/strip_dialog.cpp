@@ -85,8 +85,9 @@ bool initialise(HWND hDlg, HGLOBAL hAttr)
             return false;
         }
     }
-    // A spin that cannot show a value reports the nearest one it can, which then becomes the
-    // working value: what the user sees is what a button applies.
+    // A design may hold a value beyond a spin's limits (a strip wider than the WIDTH spin goes,
+    // made by a file or relivo-cli): the spin shows it as it is and reports only what the user
+    // changes, so the buttons apply exactly the values the user touched and keep the others.
     for (std::size_t i = 0; i < kSpins.size(); ++i) {
         const HGLOBAL block = gDialog.spinBlocks[i].handle();
         SendDlgItemMessage(hDlg, kSpins[i].id, SPIN_SETATTR, static_cast<WPARAM>(block), 0);
