@@ -217,7 +217,7 @@ int runEdit(const std::vector<std::string>& args)
     if (auto error = applyActions(design, actions)) {
         return usageError(kEditCommand, *error);
     }
-    if (!SaveDesignFile(HWND{}, design.state, files[1].c_str())) {
+    if (!saveDesign(design, files[1])) {
         return exit_code::kOutputFailed;
     }
     return exit_code::kOk;
