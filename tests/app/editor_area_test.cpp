@@ -377,6 +377,15 @@ TEST_F(AreaTest, CopyThenPasteTwiceAndCutLeavesTheHole)
         driver.runUntilIdle();
         EXPECT_EQ(rowsOf(depth(), place.x, place.y, 5, 3), kBlock);
     }
+    // A quick click, its press and release arriving together, places the copy too.
+    driver.after(40).mouseMove(at(270, 40));
+    driver.after(40).click(at(300, 40));
+    choose(command::kPaste);
+    ASSERT_EQ(area().bAreaSelected, 1) << boxesShown();
+    EXPECT_EQ(area().nAreaX, 300);
+    EXPECT_EQ(area().nAreaY, 40);
+    SendMessage(program().ghPanel, WM_COMMAND, command::kPanelArrowTool, 0);
+    driver.runUntilIdle();
 
     select(20, 20, 5, 3);
     choose(command::kCut);
