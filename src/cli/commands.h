@@ -22,6 +22,7 @@ extern const Command kRenderCommand;
 extern const Command kBrushCommand;
 extern const Command kImportCommand;
 extern const Command kInfoCommand;
+extern const Command kPrintCommand;
 
 // Prints "relivo-cli NAME: problem" and the command's usage to stderr; returns kUsage.
 int usageError(const Command& command, const std::string& problem);

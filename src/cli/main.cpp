@@ -6,7 +6,8 @@
 
 namespace {
 
-const Command* const kCommands[] = {&kNewCommand, &kRenderCommand, &kBrushCommand, &kImportCommand, &kInfoCommand};
+const Command* const kCommands[] = {&kNewCommand, &kRenderCommand, &kBrushCommand, &kImportCommand, &kInfoCommand,
+                                    &kPrintCommand};
 
 void printOverview(std::FILE* out)
 {
@@ -16,7 +17,8 @@ void printOverview(std::FILE* out)
                "  render   render a design's depth view, strip view or stereogram as BMP, PNG or raw bytes\n"
                "  brush    print a brush footprint\n"
                "  import   make a design from a grey-scale picture (PNG, PGM or BMP)\n"
-               "  info     print the kind, sizes, strips and colours of a design or object file\n\n"
+               "  info     print the kind, sizes, strips and colours of a design or object file\n"
+               "  print    print the stereogram to a PDF file at exact physical size\n\n"
                "Every command takes --help.\n",
                out);
 }
