@@ -1,6 +1,6 @@
-// The File menu. Import Bitmap, Print and Printer Setup come with bitmap import and printing;
-// until then they do nothing.
+// The File menu. Import Bitmap comes with bitmap import; until then it does nothing.
 #include "app/files/design_commands.h"
+#include "app/print/print_job.h"
 #include "app/shell/command_steps.h"
 #include "app/shell/main_menu.h"
 
@@ -26,11 +26,29 @@ CommandResult exitProgram(CommandContext& context)
     return CommandResult::Done;
 }
 
+// Print: the size dialog, then the job with its Printing window.
+CommandResult print(CommandContext& context)
+{
+    hourglass(context);
+    ProgramState& program = context.program;
+    const int printed = PrintThreeDim(context.hWnd, context.DrawState, program.hDevNames, program.hDevMode,
+                                      program.ghInstance, program.lpzFileName);
+    toolReset(context);
+    return fatalUnless(printed);
+}
+
+CommandResult printerSetup(CommandContext& context)
+{
+    return fatalUnless(PrinterSetup(context.hWnd, context.program.hDevNames, context.program.hDevMode, PD_PRINTSETUP));
+}
+
 constexpr CommandEntry kCommands[] = {
     {command::kNewFile, NewFileCommand},
     {command::kOpenFile, OpenFileCommand},
     {command::kSave, SaveCommand},
     {command::kSaveAs, SaveAsCommand},
+    {command::kPrint, print},
+    {command::kPrinterSetup, printerSetup},
     {command::kExit, exitProgram},
 };
 

@@ -3,6 +3,7 @@
 #include "app/files/file_dialog.h"
 #include "app/files/resize_dialog.h"
 #include "app/panels/tool_panel.h"
+#include "app/print/print_dialogs.h"
 #include "app/render/strip_dialog.h"
 #include "app/shell/main_menu.h"
 #include "app/shell/main_window.h"
@@ -27,6 +28,7 @@ void RegisterProgramTemplates(HINSTANCE hInstance)
     RegisterFileDialogs(hInstance);
     RegisterDimensionDialog(hInstance);
     RegisterViewDialogs(hInstance);
+    RegisterPrintDialogs(hInstance);
 }
 
 bool LoadControlLibraries(ControlLibraries& libraries)

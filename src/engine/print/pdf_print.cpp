@@ -71,7 +71,7 @@ PdfPrintResult PrintDesignToPdf(HWND hWnd, const DRAW_STATE& DrawState, const Pd
     if (outcome != PrintOutcome::Printed) {
         Escape(dc, ABORTDOC, 0, nullptr, nullptr);
         DeleteDC(dc);
-        if (outcome == PrintOutcome::Refused) {
+        if (outcome == PrintOutcome::Refused || outcome == PrintOutcome::OutOfMemory) {
             return PdfPrintResult::Refused;
         }
         MessageBox(hWnd, ("Can't write " + settings.output).c_str(), "File Error", MB_OK | MB_ICONSTOP);

@@ -57,7 +57,7 @@ PrintOutcome PrintSheets(HWND hWnd, HDC printerDC, const DRAW_STATE& DrawState, 
                 BIT_MAP band;
                 const UINT rows = m + 1 == sheet.uBands ? sheet.uLastHeight : sheet.uBandHeight;
                 if (!band.AllocBM(hWnd, sheet.uWidth, rows, bits)) {
-                    return PrintOutcome::Refused;
+                    return PrintOutcome::OutOfMemory;
                 }
                 const RECT source = BandSourceRect(request, layout, sheet, sx, sy, m);
                 if (MakeThreeDim(hWnd, band, DrawState, source, static_cast<std::int16_t>(layout.dwStripWidth),

@@ -18,7 +18,8 @@ struct PrintJobHooks {
 enum class PrintOutcome {
     Printed,        // every page ended
     Cancelled,      // stopped after a band because cancelled() said so
-    Refused,        // the generator refused the band or memory ran out; its message was shown
+    Refused,        // the generator refused a band; its message was shown
+    OutOfMemory,    // a band's bitmap could not be allocated; the message was shown
     PrinterFailed,  // the printer did not take a band or a page; nothing was shown
 };
 

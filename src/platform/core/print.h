@@ -107,6 +107,8 @@ struct DOCINFO {
     // no question can be asked (no backend, as in relivo-cli).
     LPCSTR lpszOutput;
 };
+// Positive when the document started; SP_USERABORT when the user cancelled the file question,
+// SP_ERROR when the printer cannot start it.
 int StartDoc(HDC dc, const DOCINFO* info);
 
 using ABORTPROC = BOOL (*)(HDC dc, int code);
@@ -141,8 +143,9 @@ struct PaperSize {
 class PrintOutput {
 public:
     virtual ~PrintOutput() = default;
-    // False when the document cannot start (the file question was cancelled, the output failed).
-    virtual bool startDocument(HWND owner, const std::string& title, const std::string& output) = 0;
+    // 1 when the document started, 0 when the user cancelled it (the file question), -1 when the
+    // output failed.
+    virtual int startDocument(HWND owner, const std::string& title, const std::string& output) = 0;
     // A picture at printer pixel (x, y) of the current page.
     virtual bool placePicture(int x, int y, const Surface& picture) = 0;
     virtual bool endPage() = 0;

@@ -52,10 +52,10 @@ public:
     {
         configure(printer_, settings, paper);
     }
-    bool startDocument(HWND, const std::string& title, const std::string&) override
+    int startDocument(HWND, const std::string& title, const std::string&) override
     {
         printer_.setDocName(QString::fromStdString(title));
-        return painter_.begin(&printer_);
+        return painter_.begin(&printer_) ? 1 : -1;
     }
     bool placePicture(int x, int y, const Surface& picture) override
     {

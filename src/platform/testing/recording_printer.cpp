@@ -9,19 +9,19 @@ class RecordingOutput : public PrintOutput {
 public:
     RecordingOutput(RecordingPrinter& printer, DeviceDescription page) : printer_(printer), page_(page) {}
 
-    bool startDocument(HWND, const std::string& title, const std::string&) override
+    int startDocument(HWND, const std::string& title, const std::string&) override
     {
         if (printer_.refuseDocuments) {
-            return false;
+            return -1;
         }
         ++printer_.documentsStarted;
         printer_.titles.push_back(title);
         current_ = Surface(page_.horzRes, page_.vertRes);
-        return true;
+        return 1;
     }
     bool placePicture(int x, int y, const Surface& picture) override
     {
-        ++printer_.picturesPlaced;
+        printer_.placements.push_back({x, y, picture.width, picture.height});
         for (int row = 0; row < picture.height; ++row) {
             for (int column = 0; column < picture.width; ++column) {
                 if (current_.contains(x + column, y + row)) {

@@ -21,7 +21,10 @@ public:
     int documentsStarted = 0;
     int documentsEnded = 0;
     int documentsDropped = 0;
-    int picturesPlaced = 0;          // over all documents
+    struct Placement {
+        int x, y, width, height;
+    };
+    std::vector<Placement> placements;  // every picture placed, over all documents, in order
     std::vector<std::string> titles;
 
     RecordingPrinter();

@@ -115,8 +115,9 @@ int StartDoc(HDC dc, const DOCINFO* info)
     std::unique_ptr<platform::PrintOutput> output = job->printer->open(job->settings);
     const std::string title = info->lpszDocName ? info->lpszDocName : "";
     const std::string file = info->lpszOutput ? info->lpszOutput : "";
-    if (!output || !output->startDocument(GetActiveWindow(), title, file)) {
-        return SP_ERROR;
+    const int started = output ? output->startDocument(GetActiveWindow(), title, file) : -1;
+    if (started <= 0) {
+        return started == 0 ? SP_USERABORT : SP_ERROR;
     }
     job->output = std::move(output);
     return 1;

@@ -33,21 +33,21 @@ class PdfOutput : public PrintOutput {
 public:
     PdfOutput(const DEVMODE& settings, const PaperSize& paper) : settings_(settings), paper_(paper) {}
 
-    bool startDocument(HWND owner, const std::string& title, const std::string& output) override
+    int startDocument(HWND owner, const std::string& title, const std::string& output) override
     {
         std::optional<std::string> path = output;
         if (printerList().chooser) {
             path = printerList().chooser(owner, output);
         }
-        if (!path || path->empty()) {
-            return false;
+        if (!path) {
+            return 0;
         }
         std::string error;
-        if (!document_.open(*path, title, error)) {
-            return false;
+        if (path->empty() || !document_.open(*path, title, error)) {
+            return -1;
         }
         beginPage();
-        return true;
+        return 1;
     }
     bool placePicture(int x, int y, const Surface& picture) override { return document_.addImage(x, y, picture); }
     bool endPage() override
