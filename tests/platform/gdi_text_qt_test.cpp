@@ -127,3 +127,41 @@ TEST_F(GdiQtText, TypefacesAreEnumeratedAndArialIsAmongThem)
     // "Arial" itself is an alias; the face it resolves to is listed.
     EXPECT_NE(std::find(faces.begin(), faces.end(), "Liberation Sans"), faces.end());
 }
+
+TEST_F(GdiQtText, LargestBoldItalicCharacterStaysInsideItsCellAndTheBitmap)
+{
+    // The text tool's largest case: 128-pixel cells, bold italic (with underline and strike-out),
+    // the widest letters: the cell stays 128 high, the advance is real and the ink lands on the
+    // 256 x 128 bitmap (clipped to it).
+    std::vector<BYTE> white(4096, 0xFF);
+    HBITMAP bitmap = CreateBitmap(256, 128, 1, 1, white.data());
+    HDC dc = CreateCompatibleDC(HDC());
+    HBITMAP oldBitmap = SelectObject(dc, bitmap);
+    for (const char* face : {"Arial", "DejaVu Sans", "Liberation Serif"}) {
+        HFONT font = CreateFont(128, 0, 0, 0, FW_BOLD, 1, 1, 1, ANSI_CHARSET, 0, 0, DRAFT_QUALITY, 0, face);
+        HFONT oldFont = SelectObject(dc, font);
+        for (char c : {'W', 'M', '@', 'm'}) {
+            SCOPED_TRACE(std::string(face) + " '" + c + "'");
+            PatBlt(dc, 0, 0, 256, 128, WHITENESS);
+            ASSERT_TRUE(TextOut(dc, 0, 0, &c, 1));
+            int width = 0;
+            ASSERT_TRUE(GetCharWidth(dc, static_cast<BYTE>(c), static_cast<BYTE>(c), &width));
+            TEXTMETRIC tm{};
+            ASSERT_TRUE(GetTextMetrics(dc, &tm));
+            EXPECT_EQ(tm.tmHeight, 128);
+            EXPECT_GT(width, 60);
+            std::vector<BYTE> bits(4096);
+            ASSERT_EQ(GetBitmapBits(bitmap, 4096, bits.data()), 4096);
+            int black = 0;
+            for (BYTE b : bits) {
+                black += 8 - __builtin_popcount(b);
+            }
+            EXPECT_GT(black, 1000);
+        }
+        SelectObject(dc, oldFont);
+        DeleteObject(font);
+    }
+    SelectObject(dc, oldBitmap);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+}

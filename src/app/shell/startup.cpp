@@ -1,4 +1,4 @@
-#include "app/editor/undo_backup.h"
+#include "engine/editor/undo.h"
 #include "app/panels/tool_panel.h"
 #include "app/print/print_job.h"
 #include "app/render/views.h"

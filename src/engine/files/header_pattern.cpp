@@ -7,7 +7,8 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
-int scanPattern(std::string_view block, std::string_view pattern, std::int16_t* numbers, int capacity)
+int scanPattern(std::string_view block, std::string_view pattern, std::int16_t* numbers, int capacity,
+                std::size_t* matchedEnd)
 {
     std::size_t at = 0;
     int read = 0;
@@ -54,6 +55,9 @@ int scanPattern(std::string_view block, std::string_view pattern, std::int16_t* 
             return read;
         }
         ++at;
+    }
+    if (matchedEnd != nullptr) {
+        *matchedEnd = at;
     }
     return read;
 }

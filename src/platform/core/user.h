@@ -671,6 +671,23 @@ void ClientToScreen(HWND window, POINT* point);
 int ToAscii(UINT virtualKey, UINT scanCode, const BYTE* keyState, DWORD* translated, UINT flags);
 UINT GetDoubleClickTime();
 
+// ---- Caret -----------------------------------------------------------------------------------
+// One caret at a time, owned by one window. It is drawn over the window's backing surface (never
+// into it, so painting never leaves a stale caret behind) by inverting the pixels where its
+// picture is white, and it blinks on the platform's clock while it is shown. A new caret starts
+// hidden; ShowCaret and HideCaret nest. bitmap null: a solid black caret of width x height;
+// otherwise the bitmap's pixels are taken (width and height are ignored) and the bitmap stays the
+// caller's. Deleting the bitmap afterwards does not change the caret.
+BOOL CreateCaret(HWND window, HBITMAP bitmap, int width, int height);
+BOOL DestroyCaret();
+BOOL SetCaretPos(int x, int y);
+void GetCaretPos(POINT* point);
+// window null: the caret of any window; otherwise only when window owns the caret.
+BOOL ShowCaret(HWND window);
+BOOL HideCaret(HWND window);
+UINT GetCaretBlinkTime();
+void SetCaretBlinkTime(UINT milliseconds);
+
 // ---- Cursors ---------------------------------------------------------------------------------
 HCURSOR LoadCursor(HINSTANCE instance, LPCSTR name);
 HCURSOR SetCursor(HCURSOR cursor);

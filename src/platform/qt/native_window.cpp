@@ -264,6 +264,31 @@ void ClientWidget::paintEvent(QPaintEvent* event)
                        surface->width * 4, QImage::Format_RGB32);
     painter.fillRect(rect(), Qt::white);
     painter.drawImage(event->rect(), image, event->rect());
+    paintCaret(painter, *surface);
+}
+
+void ClientWidget::paintCaret(QPainter& painter, const Surface& surface) const
+{
+    CaretInfo caret;
+    if (!caretInfo(&caret) || caret.window != handle_ || !caret.visibleNow) {
+        return;
+    }
+    // The caret inverts a copy of the pixels under it; the backing surface stays as GDI drew it.
+    const QRect area = QRect(caret.rect.left, caret.rect.top, caret.width, caret.height)
+                           .intersected(QRect(0, 0, surface.width, surface.height));
+    if (area.isEmpty()) {
+        return;
+    }
+    Surface under(area.width(), area.height());
+    for (int y = 0; y < area.height(); ++y) {
+        for (int x = 0; x < area.width(); ++x) {
+            under.at(x, y) = surface.at(area.left() + x, area.top() + y);
+        }
+    }
+    drawCaretOver(handle_, under, area.left(), area.top());
+    const QImage image(reinterpret_cast<const uchar*>(under.pixels.data()), under.width, under.height, under.width * 4,
+                       QImage::Format_RGB32);
+    painter.drawImage(area.topLeft(), image);
 }
 
 void ClientWidget::mousePressEvent(QMouseEvent* event)

@@ -67,6 +67,7 @@ protected:
 
 private:
     POINT toScreen(const QPointF& local) const;
+    void paintCaret(QPainter& painter, const Surface& surface) const;
     HWND handle_;
 };
 

@@ -20,14 +20,34 @@ namespace platform::qt {
 namespace {
 
 constexpr std::chrono::microseconds kPollRest{500};
+// How often the caret's blink is looked at: well inside one blink phase.
+constexpr int kCaretTimerMs = 50;
 
 std::unique_ptr<QtBackend> theBackend;
 
 bool isTopLevel(const WindowInfo& info) { return !(info.style & WS_CHILD); }
 
+// Caps Lock may have been on before the program started, which no key event says; a letter's text
+// does: upper case without Shift (or lower case with it) means Caps Lock is on.
+void syncCapsLock(const QKeyEvent& key, int virtualKey)
+{
+    const QString text = key.text();
+    if (virtualKey < 'A' || virtualKey > 'Z' || text.size() != 1 || !text[0].isLetter() ||
+        (key.modifiers() & Qt::ControlModifier)) {
+        return;
+    }
+    const bool shift = (key.modifiers() & Qt::ShiftModifier) != 0;
+    inputToggleState(VK_CAPITAL, text[0].isUpper() != shift);
+}
+
 }  // namespace
 
-QtBackend::QtBackend() { qApp->installEventFilter(this); }
+QtBackend::QtBackend()
+{
+    qApp->installEventFilter(this);
+    connect(&caretTimer_, &QTimer::timeout, [] { caretTimerTick(); });
+    caretTimer_.start(kCaretTimerMs);
+}
 
 QtBackend::~QtBackend()
 {
@@ -190,6 +210,9 @@ bool QtBackend::eventFilter(QObject* watched, QEvent* event)
         return virtualKey != 0;
     }
     const int scan = key->nativeScanCode() > 8 ? static_cast<int>((key->nativeScanCode() - 8) & 0xFF) : 0;
+    if (type == QEvent::KeyPress) {
+        syncCapsLock(*key, virtualKey);
+    }
     inputKey(virtualKey, scan, type == QEvent::KeyPress);
     return true;
 }

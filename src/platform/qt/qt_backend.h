@@ -4,6 +4,7 @@
 #include "native_window.h"
 
 #include <QObject>
+#include <QTimer>
 
 #include <unordered_map>
 
@@ -37,6 +38,7 @@ private:
     std::unordered_map<WORD, NativeWindow*> windows_;
     std::unordered_map<WORD, HMENU> menuOf_;
     std::unordered_map<const QObject*, HWND> controls_;
+    QTimer caretTimer_;  // lets the window manager show the caret's blink
 };
 
 // Native standard controls (native_controls.cpp).

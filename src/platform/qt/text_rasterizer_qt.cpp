@@ -132,8 +132,9 @@ std::vector<std::string> QtTextRasterizer::faceNames()
 {
     std::set<std::string> names;
     for (const QString& family : QFontDatabase::families()) {
-        // Foundry-qualified duplicates ("Family [Foundry]") name a face already listed.
-        if (!family.contains(QLatin1Char('['))) {
+        // Foundry-qualified duplicates ("Family [Foundry]") name a face already listed; a name that
+        // Latin-1 cannot spell could not be asked for again.
+        if (!family.contains(QLatin1Char('[')) && QString::fromLatin1(family.toLatin1()) == family) {
             names.insert(family.toLatin1().toStdString());
         }
     }

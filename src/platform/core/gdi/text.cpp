@@ -291,7 +291,8 @@ int EnumFonts(HDC dc, LPCSTR face, FONTENUMPROC callback, void* data)
     }
     int result = 0;
     for (const std::string& name : rasterizer->faceNames()) {
-        if (face != nullptr && strcasecmp(face, name.c_str()) != 0) {
+        // A name longer than LOGFONT holds would come back cut short and name no face.
+        if ((face != nullptr && strcasecmp(face, name.c_str()) != 0) || name.size() >= LF_FACESIZE) {
             continue;
         }
         FontObject font;

@@ -224,6 +224,7 @@ void activateTopLevelOf(HWND window)
 void forgetWindow(HWND window)
 {
     State& s = state();
+    forgetCaretOf(window);
     if (s.focus && withinTree(window, s.focus)) {
         s.focus = HWND{};
         if (s.backend) {
@@ -251,6 +252,15 @@ using namespace platform::user;
 namespace platform {
 
 void resetInputState() { state().input = InputState{}; }
+
+void inputToggleState(int virtualKey, bool on)
+{
+    auto& input = state().input;
+    const auto index = static_cast<std::size_t>(virtualKey & 0xFF);
+    for (BYTE* entry : {&input.asyncDown[index], &input.synchronous[index]}) {
+        *entry = static_cast<BYTE>(on ? (*entry | 0x01) : (*entry & ~0x01));
+    }
+}
 
 void inputMouseMove(POINT screen)
 {

@@ -160,6 +160,8 @@ void activateTopLevelOf(HWND window);
 
 // Focus handling around destruction (input.cpp).
 void forgetWindow(HWND window);
+// A destroyed window's caret goes with it (carets.cpp).
+void forgetCaretOf(HWND window);
 
 // Standard controls (controls/*.cpp).
 LRESULT buttonProcedure(HWND, UINT, WPARAM, LPARAM);

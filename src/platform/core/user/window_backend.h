@@ -5,6 +5,7 @@
 #include "../handles.h"
 #include "../surface.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -89,6 +90,26 @@ int listBoxSelection(HWND listBox);
 int buttonCheck(HWND button);
 CursorInfo cursorInfo(HCURSOR cursor);
 HCURSOR currentCursor();
+// The caret as a backend shows it: over `window`'s client area, `pixels` (0x00RRGGBB, top-down,
+// width x height) are XOR-ed onto the surface at rect's top-left while it is shown and in the
+// visible half of its blink at this moment of the platform clock.
+struct CaretInfo {
+    HWND window;
+    RECT rect;                       // client coordinates
+    bool shown = false;              // created and not hidden
+    bool visibleNow = false;         // shown, and in the "on" half of the blink now
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;
+};
+// False when there is no caret.
+bool caretInfo(CaretInfo* info);
+// Inverts the caret onto `pixels`, a copy of the part of `window`'s client area whose top-left is
+// (originX, originY), if the caret is over that window and visible now: what a screen shows.
+void drawCaretOver(HWND window, Surface& pixels, int originX = 0, int originY = 0);
+// The backend's timer calls this often (every few tens of milliseconds): when the caret's blink has
+// changed since the last call, its rectangle is reported through surfaceChanged.
+void caretTimerTick();
 // What a polling call was waiting for when it last polled, e.g. "GetAsyncKeyState(VK_LBUTTON)".
 std::string lastPollSite();
 
@@ -104,6 +125,9 @@ void setScreenSize(int width, int height);
 void inputMouseMove(POINT screen);
 void inputMouseButton(int virtualKey, bool down, POINT screen);
 void inputKey(int virtualKey, int scanCode, bool down);
+// A lock key's toggle (VK_CAPITAL, VK_NUMLOCK) as the system knows it, when it differs from what
+// the key presses seen so far say (the lock was on before the program started).
+void inputToggleState(int virtualKey, bool on);
 
 // Events of native widgets are queued too, and take effect when the message loop dispatches them,
 // exactly where a click on a drawn control would.
