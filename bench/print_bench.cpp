@@ -10,7 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -23,6 +23,15 @@ namespace {
 std::string temporaryPdf()
 {
     return "/tmp/relivo_print_bench_" + std::to_string(getpid()) + ".pdf";
+}
+
+// CPU seconds of the whole process (every thread), which a busy shared machine disturbs far less
+// than the wall clock.
+double processCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 double peakMegabytes()
@@ -48,8 +57,8 @@ void a4PageAt600Dpi(benchmark::State& state)
 }
 
 // 1500 x 100 cells at 2000 percent with 10 strips: 30000 x 2000 printer pixels on seven A4
-// sheets at 600 dpi. The counters give the first sheet's time and the dearest sheet's per-pixel
-// cost over the first's.
+// sheets at 600 dpi. The counters give the first sheet's CPU time and the dearest sheet's
+// per-pixel CPU cost over the first's.
 void posterSheets(benchmark::State& state)
 {
     bench::Design d(1500, 100, 80, 400);
@@ -72,11 +81,11 @@ void posterSheets(benchmark::State& state)
         const DOCINFO info{sizeof(DOCINFO), "poster", output.c_str()};
         StartDoc(dc, &info);
         sheetSeconds.clear();
-        auto last = std::chrono::steady_clock::now();
+        double last = processCpuSeconds();
         PrintJobHooks hooks;
         hooks.pageDone = [&](bool) {
-            const auto now = std::chrono::steady_clock::now();
-            sheetSeconds.push_back(std::chrono::duration<double>(now - last).count());
+            const double now = processCpuSeconds();
+            sheetSeconds.push_back(now - last);
             last = now;
         };
         benchmark::DoNotOptimize(PrintSheets(HWND{}, dc, d.state, request, hooks));
@@ -92,7 +101,7 @@ void posterSheets(benchmark::State& state)
         worst = std::max(worst, sheetSeconds[i] / 4960.0 / firstPerPixel);
     }
     state.counters["sheets"] = static_cast<double>(sheetSeconds.size());
-    state.counters["first_sheet_s"] = sheetSeconds.front();
+    state.counters["first_sheet_cpu_s"] = sheetSeconds.front();
     state.counters["worst_sheet_vs_first"] = worst;
     state.counters["peak_MB"] = peakMegabytes();
 }

@@ -66,7 +66,12 @@ class PrintTest : public FilesFixture {
                 program().RelivoData.X[x].Y[y] = 100;
             }
         }
+        boxesAtStart = driver.messageBoxes().size();
     }
+
+    // The message boxes shown since start-up (the "Start Program" box is the first).
+    std::size_t newBoxes() const { return driver.messageBoxes().size() - boxesAtStart; }
+    std::size_t boxesAtStart = 0;
 
     RecordingPrinter& printer() { return driver.printer(); }
 
@@ -114,7 +119,7 @@ TEST_F(PrintTest, TheWorkedExamplePrintsNineOneBitBandsOf2396PixelsOnABlackAndWh
         pressNow(dialog, kPrint);
     });
     EXPECT_EQ(sizeText, "7.99\" x 5.71\"");
-    EXPECT_EQ(driver.messageBoxes().size(), 0u) << boxesShown();
+    EXPECT_EQ(newBoxes(), 0u) << boxesShown();
     ASSERT_EQ(printer().pages.size(), 1u);
     ASSERT_EQ(printer().placements.size(), 9u);
     for (std::size_t m = 0; m < 9; ++m) {
@@ -211,16 +216,32 @@ TEST_F(PrintTest, TheDialogsChoicesAndSpinFollowEachOther)
 
 TEST_F(PrintTest, ASizeOfExactlyTwiceThePageWidthPrintsOnTwoSheetColumns)
 {
-    printer().letterPage.horzRes = 2800;   // 560 cells at 1000 percent are 5600 pixels
-    print([&](HWND dialog) {
-        SendDlgItemMessage(dialog, kSizeSpin, SPIN_SETVALUE, 1000, 0);
-        pressNow(dialog, kPrint);
-    });
-    // 5600 x 4000 pixels: two columns of two sheets, printed column by column.
-    ASSERT_EQ(printer().pages.size(), 4u);
+    // A small page keeps the recorded pages small: 280 x 400 pixels, and No Expansion prints the
+    // 560 cells as exactly two page widths.
+    printer().letterPage.horzRes = 280;
+    printer().letterPage.vertRes = 400;
+    print([&](HWND dialog) { pressNow(dialog, kNoExpansion); pressNow(dialog, kPrint); });
+    ASSERT_EQ(printer().pages.size(), 2u);
     const auto& last = printer().placements.back();
-    EXPECT_EQ(last.width, 2800);
-    EXPECT_EQ(last.y + last.height, 850);
+    EXPECT_EQ(last.width, 280);
+    EXPECT_EQ(last.y + last.height, 400);
+    // The second sheet shows the design's right half: its first band starts at column 280.
+    const PrintRequest request = [&] {
+        PrintRequest r = letterRequest(560, 400, 16);
+        r.nXPixels = 280;
+        r.nYPixels = 400;
+        return r;
+    }();
+    const PrintLayout layout = MakePrintLayout(request);
+    const SheetLayout sheet = MakeSheetLayout(request, layout, 1, 0);
+    const RECT rect = BandSourceRect(request, layout, sheet, 1, 0, 0);
+    EXPECT_EQ(rect.left, 280);
+    EXPECT_EQ(rect.right, 559);
+    const std::vector<std::uint32_t> band =
+        generatorBand(drawState(), 280, sheet.uBandHeight, 16, rect, 80);
+    EXPECT_EQ(differences(printer().pages[1], 0, 0, 280, static_cast<int>(sheet.uBandHeight),
+                          [&](int x, int y) { return band[y * 280 + x]; }),
+              0);
 }
 
 TEST_F(PrintTest, CancelInThePrintingWindowStopsAfterTheFirstBandAndPrintsNothing)
@@ -253,7 +274,7 @@ TEST_F(PrintTest, SizeLimitsAndTheGeneratorsRefusalAreReportedAndTheProgramGoesO
         SendDlgItemMessage(dialog, kSizeSpin, SPIN_SETVALUE, 2000, 0);
         pressNow(dialog, kPrint);
     });
-    ASSERT_FALSE(driver.messageBoxes().empty());
+    ASSERT_EQ(newBoxes(), 1u);
     EXPECT_EQ(driver.messageBoxes().back().text, "The stereogram size specified is\ntoo big to print. Try a smaller size.");
     EXPECT_EQ(driver.messageBoxes().back().caption, "Print Size Error");
 
@@ -311,7 +332,7 @@ class PdfPrintTest : public PrintTest {
 TEST_F(PdfPrintTest, WithNoPrinterTheDesignPrintsToAPdfNamedAfterIt)
 {
     print([&](HWND dialog) { pressNow(dialog, kPrint); });
-    EXPECT_EQ(driver.messageBoxes().size(), 0u) << boxesShown();
+    EXPECT_EQ(newBoxes(), 0u) << boxesShown();
     ASSERT_EQ(driver.printFileQuestions().size(), 1u);
     EXPECT_EQ(driver.printFileQuestions()[0], "noname.pdf");
     const std::string info = [&] {
@@ -334,12 +355,12 @@ TEST_F(PdfPrintTest, ACancelledFileQuestionOrAnUnwritableFolderLeavesNoFile)
     driver.setDefaultMessageBoxAnswer(IDOK);
     driver.answerPrintFile(std::nullopt);
     print([&](HWND dialog) { pressNow(dialog, kPrint); });
-    EXPECT_EQ(driver.messageBoxes().size(), 0u) << boxesShown();
+    EXPECT_EQ(newBoxes(), 0u) << boxesShown();
 
     driver.answerPrintFile(pathOf("missing/folder/out.pdf"));
     print([&](HWND dialog) { pressNow(dialog, kPrint); });
-    ASSERT_EQ(driver.messageBoxes().size(), 1u);
-    EXPECT_EQ(driver.messageBoxes()[0].text, "Can't start the print job on PDF file");
+    ASSERT_EQ(newBoxes(), 1u);
+    EXPECT_EQ(driver.messageBoxes().back().text, "Can't start the print job on PDF file");
     EXPECT_FALSE(std::filesystem::exists(folder() / "noname.pdf"));
     EXPECT_TRUE(programRunning());
     EXPECT_TRUE(IsWindowEnabled(mainWindow()));

@@ -166,10 +166,10 @@ TEST(CliPrint, QuickPrintStretchesTheDesignResolutionBandOnTheLetterPage)
 {
     PrintDesign design("print_quick.rdd", 60, 40, 2, 5);
     const std::string pdf = tempPath("print_quick.pdf");
-    const CliResult result = runCli({"print", design.path, pdf, "--paper", "letter", "--quick"});
+    const CliResult result = runCli({"print", design.path, pdf, "--paper", "letter", "--dpi", "150", "--quick"});
     ASSERT_EQ(result.exitCode, 0) << result.err;
     EXPECT_NE(commandOutput("pdfinfo " + quoted(pdf)).find("612 x 792 pts (letter)"), std::string::npos);
-    // Letter at 300 dpi is 2550 x 3300 pixels; the full sheet is 4250 percent, 2550 x 1700. The
+    // Letter at 150 dpi is 1275 x 1650 pixels; the full sheet is 2125 percent, 1275 x 850. The
     // band is made at 60 x 40 with a strip of 12 and stretched, each printed pixel taking the
     // nearest band pixel.
     const std::string prefix = tempPath("print_quick_image");
@@ -177,13 +177,13 @@ TEST(CliPrint, QuickPrintStretchesTheDesignResolutionBandOnTheLetterPage)
     int width = 0;
     int height = 0;
     const std::vector<std::uint32_t> printed = pngRgb(prefix + "-000.png", width, height);
-    ASSERT_EQ(width, 2550);
-    ASSERT_EQ(height, 1700);
+    ASSERT_EQ(width, 1275);
+    ASSERT_EQ(height, 850);
     const std::vector<std::uint32_t> band = design.band(60, 40, 2, RECT{0, 0, 59, 39}, 12);
     int wrong = 0;
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            wrong += printed[static_cast<std::size_t>(y) * 2550 + x] != band[(y * 40 / 1700) * 60 + x * 60 / 2550];
+            wrong += printed[static_cast<std::size_t>(y) * 1275 + x] != band[(y * 40 / 850) * 60 + x * 60 / 1275];
         }
     }
     EXPECT_EQ(wrong, 0);

@@ -22,12 +22,10 @@ public:
     bool placePicture(int x, int y, const Surface& picture) override
     {
         printer_.placements.push_back({x, y, picture.width, picture.height});
+        // The printer DC clips pictures to the page, so every row lies on it.
         for (int row = 0; row < picture.height; ++row) {
-            for (int column = 0; column < picture.width; ++column) {
-                if (current_.contains(x + column, y + row)) {
-                    current_.at(x + column, y + row) = picture.at(column, row);
-                }
-            }
+            const auto from = picture.pixels.begin() + static_cast<std::ptrdiff_t>(row) * picture.width;
+            std::copy(from, from + picture.width, &current_.at(x, y + row));
         }
         return true;
     }
