@@ -1,7 +1,7 @@
 // The panel's commands as the main window applies them: the screen cursor for each tool, shape,
 // size and display size, what a tool command ends first (text entry, a floating area, an object
 // button), and the commands that leave the footprint alone.
-#include "app/editor/panel_commands.h"
+#include "app/panels/panel_commands.h"
 #include "app/screen/screen_window.h"
 #include "panel_fixture.h"
 

@@ -2,7 +2,7 @@
 // (Letter: a 300-dpi page of 2400 x 3150 pixels, 203 x 266 mm) and the built-in PDF printer.
 #include "app/files/resize_dialog.h"
 #include "app/print/print_dialogs.h"
-#include "app/shell/main_menu.h"
+#include "app/common/command_ids.h"
 #include "engine/print/print_layout.h"
 #include "engine/render/palette.h"
 #include "engine/render/stereogram.h"

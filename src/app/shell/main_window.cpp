@@ -1,11 +1,14 @@
+#include "app/common/animation_save.h"
 #include "main_window.h"
 
-#include "app/editor/panel_commands.h"
+#include "app/editor/keyboard.h"
+#include "app/editor/screen_action.h"
+#include "app/panels/panel_commands.h"
 #include "app/files/design_commands.h"
 #include "app/screen/screen_window.h"
-#include "app/shell/commands.h"
+#include "app/common/commands.h"
 #include "app/shell/lifecycle.h"
-#include "app/shell/program_state.h"
+#include "app/common/program_state.h"
 
 namespace {
 
@@ -35,6 +38,11 @@ void runCommand(HWND hWnd, ProgramState& program, WORD id)
 
 void keyDown(HWND hWnd, ProgramState& program, WPARAM key, LPARAM keyData)
 {
+    // Page Up and Page Down scroll the screen window by its height, as a click in its track does.
+    if ((key == VK_PRIOR || key == VK_NEXT) && program.ghScreen) {
+        SendMessage(program.ghScreen, WM_VSCROLL, key == VK_PRIOR ? SB_PAGEUP : SB_PAGEDOWN, 0);
+        return;
+    }
     if (program.DrawState.CopyPaste.bAreaSelected) {
         return;
     }
@@ -59,8 +67,8 @@ BOOL RegisterMainWindowClass(HINSTANCE hInstance)
     return RegisterClass(&windowClass);
 }
 
-// Presses on the design (WM_USER + 2) and the object buttons (WM_USER + 3) reach the editor and the
-// object panel once those exist; until then they change nothing.
+// Presses on the design (WM_USER + 2) go to the editor; the object buttons (WM_USER + 3) reach
+// the object panel once it exists and until then change nothing.
 LRESULT main_window::WNDPROC(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     ProgramState& program = programState();
@@ -80,14 +88,26 @@ LRESULT main_window::WNDPROC(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPar
     case WM_COMMAND:
         runCommand(hWnd, program, wParam);
         return 0;
+    case WM_PARENTNOTIFY:
+        // A tool panel that destroyed itself (its creation failed) leaves no stale handle behind.
+        if (wParam == WM_DESTROY && HWND(LOWORD(static_cast<DWORD>(lParam))) == program.ghPanel) {
+            program.ghPanel = HWND{};
+        }
+        return 0;
     case WM_USER:
         if (!PROCESSPANELCOMMAND(hWnd, wParam, lParam, program.DrawState)) {
             endProgram(hWnd);
         }
         return 0;
+    case kScreenPress:
+        if (!PROCESSSCREENACTION(hWnd, wParam, lParam, program.DrawState, program.ghPanel)) {
+            endProgram(hWnd);
+        }
+        return 0;
     case WM_CLOSE:
         // Closing from the system menu ends the program at once, but not over unsaved changes.
-        if (AskToSaveBeforeClosing(hWnd, program) == 0) {
+        if (AskToSaveBeforeClosing(hWnd, program) == 0 ||
+            AskToSaveAnimation(hWnd, program.DrawState, "exiting") == 0) {
             return 0;
         }
         return DefWindowProc(hWnd, message, wParam, lParam);

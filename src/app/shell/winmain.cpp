@@ -1,14 +1,15 @@
+#include "app/animation/frame_list_dialog.h"
 #include "winmain.h"
 
 #include "app/files/file_dialog.h"
 #include "app/files/resize_dialog.h"
 #include "app/panels/tool_panel.h"
 #include "app/print/print_dialogs.h"
-#include "app/render/strip_dialog.h"
+#include "app/views/strip_dialog.h"
 #include "app/shell/main_menu.h"
 #include "app/shell/main_window.h"
-#include "app/shell/program_state.h"
-#include "app/view/view_dialogs.h"
+#include "app/common/program_state.h"
+#include "app/views/view_dialogs.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ void RegisterProgramTemplates(HINSTANCE hInstance)
     RegisterDimensionDialog(hInstance);
     RegisterViewDialogs(hInstance);
     RegisterPrintDialogs(hInstance);
+    RegisterAnimationDialogs(hInstance);
 }
 
 bool LoadControlLibraries(ControlLibraries& libraries)

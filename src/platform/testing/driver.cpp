@@ -203,6 +203,13 @@ Driver& Driver::mouseUp(int button)
     return *this;
 }
 
+Driver& Driver::wheel(int delta, bool horizontal)
+{
+    // The key field carries the turn, the down flag the direction of the wheel.
+    schedule(ScriptEvent{ScriptEvent::Kind::Wheel, 0, delta, horizontal, scriptCursor_});
+    return *this;
+}
+
 Driver& Driver::click(POINT screen, int button) { return mouseMove(screen).mouseDown(button).mouseUp(button); }
 
 Driver& Driver::keyDown(int virtualKey)
@@ -239,8 +246,12 @@ Driver& Driver::type(std::string_view text)
             virtualKey = VK_SPACE;
         } else if (c == '.') {
             virtualKey = 0xBE;
-        } else if (c == '-') {
+        } else if (c == '-' || c == '_') {
             virtualKey = 0xBD;
+            shift = c == '_';
+        } else if (c == '/' || c == '?') {
+            virtualKey = 0xBF;
+            shift = c == '?';
         } else if (!std::isalnum(u)) {
             fail(std::string("type() cannot type '") + c + "'");
         }
@@ -282,6 +293,7 @@ void Driver::deliverDue()
         case ScriptEvent::Kind::Move: inputMouseMove(event.point); break;
         case ScriptEvent::Kind::Button: inputMouseButton(event.key, event.down, event.point); break;
         case ScriptEvent::Kind::Key: inputKey(event.key, scanCodeOf(event.key), event.down); break;
+        case ScriptEvent::Kind::Wheel: inputMouseWheel(event.key, event.down, event.point); break;
         case ScriptEvent::Kind::Action: event.action(); break;
         }
     }

@@ -57,6 +57,9 @@ public:
     Driver& mouseDown(int button = VK_LBUTTON);  // at the last scripted position
     Driver& mouseUp(int button = VK_LBUTTON);
     Driver& click(POINT screen, int button = VK_LBUTTON);
+    // Turns the mouse wheel at the last scripted position: 120 a notch, positive away from the user
+    // (or, sideways, to the right).
+    Driver& wheel(int delta, bool horizontal = false);
     Driver& keyDown(int virtualKey);
     Driver& keyUp(int virtualKey);
     Driver& key(int virtualKey);   // down and up
@@ -115,7 +118,7 @@ public:
 
 private:
     struct ScriptEvent {
-        enum class Kind { Move, Button, Key, Action } kind;
+        enum class Kind { Move, Button, Key, Wheel, Action } kind;
         DWORD time;
         int key;
         bool down;

@@ -1,0 +1,47 @@
+// The File menu. Import Bitmap, Print and Printer Setup come with bitmap import and printing;
+// until then they do nothing.
+#include "app/common/animation_save.h"
+#include "app/files/design_commands.h"
+#include "app/common/command_steps.h"
+#include "app/common/command_ids.h"
+
+namespace {
+
+using namespace command_steps;
+
+// Exit asks first; on Yes the program ends through the main window's destruction.
+CommandResult exitProgram(CommandContext& context)
+{
+    toolReset(context);
+    if (const int goOn = AskToSaveBeforeClosing(context.hWnd, context.program); goOn != 1) {
+        return goOn < 0 ? CommandResult::Fatal : CommandResult::Done;
+    }
+    if (const int goOn = AskToSaveAnimation(context.hWnd, context.DrawState, "exiting"); goOn != 1) {
+        return goOn < 0 ? CommandResult::Fatal : CommandResult::Done;
+    }
+    if (MessageBox(context.hWnd, "\nExit the RDW program?", "Exit Window", MB_YESNO | MB_ICONQUESTION) !=
+        IDYES) {
+        return CommandResult::Done;
+    }
+    // The settings file is written here once it exists.
+    context.DrawState.bModified = 0;
+    context.DrawState.bAnimateModified = 0;
+    DestroyWindow(context.hWnd);
+    return CommandResult::Done;
+}
+
+constexpr CommandEntry kCommands[] = {
+    {command::kNewFile, NewFileCommand},
+    {command::kOpenFile, OpenFileCommand},
+    {command::kSave, SaveCommand},
+    {command::kSaveAs, SaveAsCommand},
+    {command::kExit, exitProgram},
+    {command::kResize, ResizeCommand},
+};
+
+} // namespace
+
+std::span<const CommandEntry> FileCommands()
+{
+    return kCommands;
+}
