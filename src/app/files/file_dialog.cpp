@@ -1,6 +1,7 @@
 // GetFileName and the file selection dialog's procedure.
-#include "app/common/attribute_block.h"
 #include "file_dialog.h"
+
+#include "app/common/modal_dialog.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -316,42 +317,22 @@ BOOL FILENAMEDLGFN(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam)
 int GetFileName(HWND hWnd, LPSTR lpzParamFileName, HINSTANCE hInstance, LPCSTR lpzDialogName,
                 FILETYPE FileType, BOOL& bSaveBitmap)
 {
-    const HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(FILEATTR));
-    if (!block) {
-        MessageBox(hWnd, "Can't allocate memory for file attributes", "Memory Error", MB_OK | MB_ICONSTOP);
-        return -1;
-    }
-    FILEATTR* attributes = LockFileAttr(hWnd, block);
-    if (!attributes) {
-        GlobalFree(block);
-        return -1;
-    }
-    std::strncpy(attributes->lpzFileName, lpzParamFileName, kFileNameLength - 1);
-    attributes->lpzFileName[kFileNameLength - 1] = '\0';
-    attributes->FileType = FileType;
-    attributes->bCancel = 0;
-    attributes->bSaveBitmap = 0;
-    GlobalUnlock(block);
-
-    const int ended = DialogBoxParam(hInstance, lpzDialogName, hWnd, FILENAMEDLGFN,
-                                     static_cast<LPARAM>(static_cast<WORD>(block)));
-    if (ended == -1) {
-        MessageBox(hWnd, "Can't open the file selection dialog.", "Program Error", MB_OK | MB_ICONSTOP);
-    }
-    attributes = LockFileAttr(hWnd, block);
-    if (!attributes) {
-        GlobalFree(block);
+    FILEATTR attributes{};
+    std::strncpy(attributes.lpzFileName, lpzParamFileName, kFileNameLength - 1);
+    attributes.FileType = FileType;
+    const ModalDialogTexts texts{"Can't allocate memory for file attributes",
+                                 "Can't open the file selection dialog."};
+    const ModalDialogOutcome outcome =
+        RunModalDialog(hWnd, hInstance, lpzDialogName, FILENAMEDLGFN, attributes, LockFileAttr, texts);
+    if (!outcome.ran()) {
         return -1;
     }
     // Only a confirmation hands a name back: a dialog that ended any other way (cancelled, or a
     // lock failure inside it) leaves the caller's name as it was.
-    int result = 0;
-    if (ended == 1 && !attributes->bCancel) {
-        std::memcpy(lpzParamFileName, attributes->lpzFileName, kFileNameLength);
-        bSaveBitmap = attributes->bSaveBitmap;
-        result = 1;
+    if (outcome.ended != 1 || attributes.bCancel) {
+        return 0;
     }
-    GlobalUnlock(block);
-    GlobalFree(block);
-    return result;
+    std::memcpy(lpzParamFileName, attributes.lpzFileName, kFileNameLength);
+    bSaveBitmap = attributes.bSaveBitmap;
+    return 1;
 }

@@ -130,6 +130,7 @@ private:
     void deliverDue();
     static void dispatch(MSG& message);
     void onPoll();
+    void onIdleUntil(DWORD deadline);
     void onWaitForInput();
     int onMessageBox(const MessageBoxRequest& request);
     void onDialogInit(HWND dialog, std::string_view name);
