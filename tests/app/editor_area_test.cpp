@@ -1,10 +1,11 @@
 // Areas as the user works them with the arrow tool and the menus: selecting in both views and both
 // sizes, the height report of a click, moving and resizing, flips, rotations, invert and the
 // height change, dropping in each paste mode, the menu and the height control while an area
-// floats, copy, cut and paste, the drops a view switch, Open, Save and Exit make, and Undo after a
-// drop.
+// floats, copy, cut and paste, the drops a view switch, Open, Save, Print and Exit make, and Undo
+// after a drop.
 #include "app/editor/area.h"
 #include "app/editor/change_height_dialog.h"
+#include "app/print/print_dialogs.h"
 #include "app/views/views.h"
 #include "app/screen/screen_window.h"
 #include "app/common/command_ids.h"
@@ -480,7 +481,7 @@ TEST_F(AreaTest, UndoAfterADropRestoresEveryByte)
     EXPECT_EQ(cellsOf(depth()), dropped);
 }
 
-TEST_F(AreaTest, SaveWritesTheDesignWithTheFloatingAreaDroppedIn)
+TEST_F(AreaTest, SaveAndPrintTakeTheDesignWithTheFloatingAreaDroppedIn)
 {
     paint(20, 30, kBlock);
     select(20, 30, 10, 10);
@@ -500,6 +501,21 @@ TEST_F(AreaTest, SaveWritesTheDesignWithTheFloatingAreaDroppedIn)
     ASSERT_EQ(DoLoad(HWND{}, saved, pathOf("moved.rdd").c_str(), 0), 1);
     EXPECT_EQ(rowsOf(savedDepth, 60, 70, 5, 3), kBlock);
     EXPECT_EQ(rowsOf(savedDepth, 20, 30, 5, 3), Rows(3, std::vector<int>(5, 0)));
+
+    // Printing starts from the design with the area put down at its new place.
+    select(60, 70, 10, 10);
+    drag({{65, 75}, {85, 95}, {105, 115}});
+    ASSERT_EQ(area().nAreaX, 100);
+    bool floatingWhilePrinting = true;
+    Rows printedBlock;
+    onDialog("PRINTATTR", [&](HWND dialog) {
+        floatingWhilePrinting = area().bAreaSelected != 0;
+        printedBlock = rowsOf(depth(), 100, 110, 5, 3);
+        pressNow(dialog, print_dialog::kCancel);
+    });
+    choose(command::kPrint);
+    EXPECT_FALSE(floatingWhilePrinting);
+    EXPECT_EQ(printedBlock, kBlock);
 }
 
 } // namespace

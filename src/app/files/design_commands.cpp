@@ -3,7 +3,6 @@
 #include "app/files/design_files.h"
 #include "app/files/resize_dialog.h"
 #include "app/views/views.h"
-#include "app/common/command_ids.h"
 #include "app/common/command_steps.h"
 #include "app/views/zoom.h"
 
@@ -13,20 +12,11 @@ namespace {
 
 using namespace command_steps;
 
-// A design is saved as the user sees it: a floating area goes into the design first (the arrow
-// tool's reset drops it, as it does after Copy), rather than the file getting the hole it was
-// lifted from. The drop happens before the question about unsaved changes too, so the area stays
-// with the design it was selected in and never lands in the next one opened.
-void dropFloatingArea(HWND hPanel, const DRAW_STATE& DrawState)
-{
-    if (DrawState.CopyPaste.bAreaSelected && hPanel) {
-        SendMessage(hPanel, WM_COMMAND, command::kPanelArrowTool, 0);
-    }
-}
-
+// The area floating is put down before the question about unsaved changes, so it stays with the
+// design it was selected in (and is saved with it) and never lands in the next one opened.
 int askToSave(CommandContext& context)
 {
-    dropFloatingArea(context.program.ghPanel, context.DrawState);
+    dropFloatingArea(context);
     return AskToSaveChanges(context.hWnd, context.DrawState, context.program.lpzFileName,
                             context.program.ghInstance);
 }
@@ -98,7 +88,7 @@ CommandResult OpenFileCommand(CommandContext& context)
 
 CommandResult SaveCommand(CommandContext& context)
 {
-    dropFloatingArea(context.program.ghPanel, context.DrawState);
+    dropFloatingArea(context);
     const int saved =
         SaveDesign(context.hWnd, context.DrawState, context.program.lpzFileName, context.program.ghInstance);
     return saved < 0 ? CommandResult::Fatal : CommandResult::Done;
@@ -106,7 +96,7 @@ CommandResult SaveCommand(CommandContext& context)
 
 CommandResult SaveAsCommand(CommandContext& context)
 {
-    dropFloatingArea(context.program.ghPanel, context.DrawState);
+    dropFloatingArea(context);
     const int saved = SaveDesignAs(context.hWnd, context.DrawState, context.program.lpzFileName,
                                    context.program.ghInstance);
     return saved < 0 ? CommandResult::Fatal : CommandResult::Done;
@@ -134,6 +124,7 @@ CommandResult ResizeCommand(CommandContext& context)
 
 int AskToSaveBeforeClosing(HWND hWnd, ProgramState& program)
 {
-    dropFloatingArea(program.ghPanel, program.DrawState);
+    CommandContext context{hWnd, program, program.DrawState};
+    dropFloatingArea(context);
     return AskToSaveChanges(hWnd, program.DrawState, program.lpzFileName, program.ghInstance);
 }
