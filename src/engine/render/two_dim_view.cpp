@@ -45,8 +45,8 @@ namespace {
 
 // The matrix is stored column by column and the DIB row by row, so the view is built in bands of
 // columns: a band's columns stay in the cache while its blocks are written from the top of the
-// matrix down, and each band writes one cache line of every DIB row.
-constexpr int kBandColumns = 128;
+// matrix down, and each band writes a few whole cache lines of every DIB row.
+constexpr int kBandColumns = 256;
 
 // Writes the bytes of the blocks of columns [firstX, endX) (firstX even) for every block of rows.
 void writeColumnBand(const DRAW_STATE& DrawState, BIT_MAP& bitmap, int firstX, int endX)
@@ -68,7 +68,30 @@ void writeColumnBand(const DRAW_STATE& DrawState, BIT_MAP& bitmap, int firstX, i
         // The row of the block that the grid paints whole, if any: Top, Middle or Bottom.
         const int gridRow = grid.rowInBlock(y);
 
-        for (int x = firstX; x < endX; x += 2) {
+        int x = firstX;
+        if (rowsInBlock == 3) {
+            // Nearly every block is whole, with both columns: its three cells of each column lie
+            // together, lowest row first.
+            const int wholeEnd = endX < width - width % 2 ? endX : width - width % 2;
+            int phase = grid.on ? grid.columnPhase(x) : 0;
+            for (; x < wholeEnd; x += 2) {
+                const BYTE* left = cells + static_cast<std::size_t>(x) * height + (y - 2);
+                const BYTE* right = left + height;
+                const TwoDimBytes block = depthBlockBytes(colorMap, left[2], right[2], left[1], right[1], left[0], right[0]);
+                BYTE bytes[3] = {block.top, block.middle, block.bottom};
+                if (grid.on) {
+                    grid.markColumnsAtPhase(phase, bytes);
+                    phase = grid.nextPhase(phase);
+                    if (gridRow >= 0) {
+                        bytes[gridRow] = kGridByte;
+                    }
+                }
+                *out[0]++ = bytes[0];
+                *out[1]++ = bytes[1];
+                *out[2]++ = bytes[2];
+            }
+        }
+        for (; x < endX; x += 2) {
             const BYTE* left = cells + static_cast<std::size_t>(x) * height;
             const bool hasRight = x + 1 < width;
             const BYTE* right = left + height;
