@@ -26,7 +26,8 @@ std::vector<std::string> SettingsFileNames(std::span<const BYTE> bytes)
             ++wordEnd;
         }
         lineStart = i + 1;
-        if (wordEnd == wordStart || bytes[wordStart] == '/' || wordEnd - wordStart > kLongestSettingsName) {
+        const bool comment = wordEnd - wordStart >= 2 && bytes[wordStart] == '/' && bytes[wordStart + 1] == '/';
+        if (wordEnd == wordStart || comment || wordEnd - wordStart > kLongestSettingsName) {
             continue;
         }
         names.emplace_back(reinterpret_cast<const char*>(bytes.data() + wordStart), wordEnd - wordStart);

@@ -1,8 +1,9 @@
 #pragma once
 // The settings file "relivo.ini": the object files on the object buttons, in button order.
-// It is plain text in lines ended by a line feed. A line whose first non-blank character is "/"
+// It is plain text in lines ended by a line feed. A line whose first non-blank characters are "//"
 // is a comment and blank lines are ignored; any other line names an object file by its first word
-// (up to the first blank; the rest of the line is ignored).
+// (up to the first blank; the rest of the line is ignored). A single "/" starts a full path, which
+// is how the object buttons' files are written.
 #include "core/win16_types.h"
 
 #include <span>
