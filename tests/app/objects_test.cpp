@@ -5,10 +5,12 @@
 #include "../engine/bitmap_bytes.h"
 #include "app/common/command_ids.h"
 #include "app/objects/object_panel.h"
+#include "app/panels/tool_panel.h"
 #include "app/views/views.h"
 #include "core/surface.h"
 #include "engine/files/settings_file.h"
 #include "files_support.h"
+#include "tapnub/tapnub.h"
 
 #include <vector>
 
@@ -88,14 +90,21 @@ class ObjectsTest : public FilesFixture {
         driver.runUntilIdle();
     }
 
-    // Clicks object button `index`, then drops its object at client point (x, y).
-    void pickAndDrop(int index, int x, int y)
+    // Clicks object button `index`, then drops its object at client point (x, y), with a click that
+    // holds the button for a while or a quick one that is over between two polls.
+    void pickAndDrop(int index, int x, int y, bool quickClick = false)
     {
         finishInput();
         const HWND target = button(index);
         driver.after(20).mouseMove(Driver::screenPoint(target, 10, 10)).mouseDown();
         driver.after(20).mouseUp();
-        scriptDrop(x, y);
+        if (quickClick) {
+            driver.after(40).mouseMove(at(x, y));
+            driver.after(40).mouseDown();
+            driver.after(0).mouseUp();
+        } else {
+            scriptDrop(x, y);
+        }
         finishInput();
     }
 
@@ -167,16 +176,22 @@ TEST_F(ObjectsTest, AddPickAndDropInEachPasteModeThenDelete)
         {command::kKnife, {{50, 30, 50, 50, 50}}},
         {command::kReplace, {{50, 30, 50, 70, 255}}},
     };
+    const platform::Surface unselected = driver.snapshot(button(0));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
         choose(c.mode);
         paint(150, 100, {{50, 50, 50, 50, 50}});
-        pickAndDrop(0, 150, 100);
+        pickAndDrop(0, 150, 100, c.mode == command::kKnife);
         ASSERT_EQ(paste().bAreaSelected, 1) << boxesShown();
         EXPECT_EQ(paste().nAreaX, 150);
         EXPECT_EQ(paste().nAreaY, 100);
         EXPECT_EQ(paste().nLastObject, 0);
         EXPECT_EQ(drawState().Tool, ARROW);
+        EXPECT_EQ(GetWindowWord(button(0), TAPNUB_WORD_STATE), TAPNUB_NOT_SELECTED) << "placed, the button lets go";
+        EXPECT_EQ(driver.snapshot(button(0)).at(20, 20), unselected.at(20, 20));
+        EXPECT_EQ(driver.screenshot(button(0)).at(20, 20), unselected.at(20, 20));
+        EXPECT_EQ(GetWindowWord(GetDlgItem(program().ghPanel, tool_panel::kArrowButton), TAPNUB_WORD_STATE),
+                  TAPNUB_SELECTED);
         clickDesign(300, 250);
         EXPECT_EQ(paste().bAreaSelected, 0);
         EXPECT_EQ(rowsOf(depth(), 150, 100, 5, 1), c.expected);

@@ -27,6 +27,11 @@ bool leftButtonDown()
     return (GetAsyncKeyState(VK_LBUTTON) & 0x8000) != 0;
 }
 
+bool leftButtonClicked()
+{
+    return (GetAsyncKeyState(VK_LBUTTON) & 0x8001) != 0;
+}
+
 bool keyDown(int virtualKey)
 {
     return (GetAsyncKeyState(virtualKey) & 0x8000) != 0;

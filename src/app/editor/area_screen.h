@@ -29,6 +29,9 @@ inline int largestCells(const ViewOrigin& origin)
 }
 
 bool leftButtonDown();
+// The left button is down, or went down and up again since the last look, as a quick click does
+// between two polls.
+bool leftButtonClicked();
 bool keyDown(int virtualKey);
 // The pointer in the screen window's client coordinates.
 POINT pointer(const DRAW_STATE& DrawState);

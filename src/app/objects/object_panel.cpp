@@ -135,7 +135,9 @@ BOOL OBJECTWNDFN(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam)
         }
         deselectOther(hDlg, wParam);
         panel.nLastSelected = static_cast<int>(wParam);
-        SendMessage(GetParent(hDlg), kObjectButtonClicked, wParam - kFirstButton, 0);
+        // Posted, not sent: the object then follows the mouse once the button has finished with
+        // the click and let the mouse go, so the click that drops the object reaches the program.
+        PostMessage(GetParent(hDlg), kObjectButtonClicked, wParam - kFirstButton, 0);
         return 1;
     case kObjectsShowThumbnail:
         return showOnButton(hDlg, wParam, HBITMAP(LOWORD(static_cast<DWORD>(lParam))));

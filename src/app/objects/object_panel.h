@@ -3,7 +3,7 @@
 // the tool panel, with nine picture buttons that show the thumbnails of the objects on them (an
 // empty picture on an empty button). The object list itself lives in the design state's
 // COPY_PASTE; the panel only shows it, keeps which button is selected, and reports a click on
-// button i to its parent as kObjectButtonClicked with i in wParam.
+// button i to its parent by posting kObjectButtonClicked with i in wParam.
 #include "win16.h"
 
 // Messages to the panel.
