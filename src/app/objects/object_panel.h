@@ -4,14 +4,8 @@
 // empty picture on an empty button). The object list itself lives in the design state's
 // COPY_PASTE; the panel only shows it, keeps which button is selected, and reports a click on
 // button i to its parent by posting kObjectButtonClicked with i in wParam.
+#include "app/common/object_panel_protocol.h"
 #include "win16.h"
-
-// Messages to the panel.
-inline constexpr UINT kObjectsShowThumbnail = WM_USER;   // wParam index, lParam low word: the bitmap
-inline constexpr UINT kObjectsShowEmpty = WM_USER + 1;   // wParam index
-inline constexpr UINT kObjectsDeselect = WM_USER + 2;    // no button shows selected
-// To the main window: an object button was clicked; wParam is its index 0..8.
-inline constexpr UINT kObjectButtonClicked = WM_USER + 3;
 
 namespace object_panel {
 // The buttons' control ids: button i (shown to the user as number i + 1) is kFirstButton + i.
