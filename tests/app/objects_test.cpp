@@ -501,8 +501,10 @@ TEST_F(SettingsFileTest, ReadAtStartIntoTheButtonsInOrder)
     start();
     ASSERT_TRUE(programRunning());
     EXPECT_TRUE(shown("File Error|Can't open read file: " + pathOf("missing.rdo"))) << boxesShown();
-    const std::vector<std::string> expected = {pathOf("a.rdo"), "strip.rdo", "c.rdo", "b.rdo", "c.rdo",
-                                               "b.rdo",         "c.rdo",     "b.rdo", "c.rdo"};
+    // Relative names are kept as full paths, which later directory changes do not affect.
+    const std::vector<std::string> expected = {pathOf("a.rdo"), pathOf("strip.rdo"), pathOf("c.rdo"),
+                                               pathOf("b.rdo"), pathOf("c.rdo"),     pathOf("b.rdo"),
+                                               pathOf("c.rdo"), pathOf("b.rdo"),     pathOf("c.rdo")};
     for (int i = 0; i < 9; ++i) {
         ASSERT_TRUE(paste().hObjectBitmap[i]) << i;
         EXPECT_EQ(std::string(paste().lpzObjectName[i]), expected[i]) << i;

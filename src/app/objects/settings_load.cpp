@@ -6,6 +6,8 @@
 #include "engine/files/settings_file.h"
 
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,15 @@ int reportCannotOpen(HWND hWnd, LPCSTR lpzFileName)
     return 1;
 }
 
+// A name relative to the directory the program starts in is kept as the full path, so the button
+// still finds its file after the file dialogs have moved the current directory.
+std::string fullPath(const std::string& name)
+{
+    std::error_code error;
+    const std::string full = std::filesystem::absolute(name, error).lexically_normal().string();
+    return !error && full.size() < kFileNameLength ? full : name;
+}
+
 } // namespace
 
 int LoadInit(HWND hWnd, DRAW_STATE& DrawState, LPSTR lpzFileName)
@@ -34,7 +45,8 @@ int LoadInit(HWND hWnd, DRAW_STATE& DrawState, LPSTR lpzFileName)
     if (ReadRegularFile(lpzFileName, kLargestSettingsFile, bytes) != WholeFileRead::Read) {
         return reportCannotOpen(hWnd, lpzFileName);
     }
-    for (const std::string& name : SettingsFileNames(bytes)) {
+    for (const std::string& listed : SettingsFileNames(bytes)) {
+        const std::string name = fullPath(listed);
         const int loaded = DoLoad(hWnd, DrawState, name.c_str(), 1);
         if (loaded < 0) {
             return 0;
