@@ -1,5 +1,5 @@
-// The File menu. Import Bitmap is the Objects table's (the picture is pasted as an object); Print
-// and Printer Setup come with printing and until then do nothing.
+// The File menu. Import Bitmap is in the Objects table (the picture is pasted as an object), Print
+// and Printer Setup in the print table.
 #include "app/common/animation_save.h"
 #include "app/files/design_commands.h"
 #include "app/common/command_steps.h"

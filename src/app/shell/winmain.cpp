@@ -6,6 +6,7 @@
 #include "app/files/resize_dialog.h"
 #include "app/objects/object_panel.h"
 #include "app/panels/tool_panel.h"
+#include "app/print/print_dialogs.h"
 #include "app/views/strip_dialog.h"
 #include "app/shell/main_menu.h"
 #include "app/shell/main_window.h"
@@ -32,6 +33,7 @@ void RegisterProgramTemplates(HINSTANCE hInstance)
     RegisterDimensionDialog(hInstance);
     RegisterViewDialogs(hInstance);
     RegisterChangeHeightDialog(hInstance);
+    RegisterPrintDialogs(hInstance);
     RegisterAnimationDialogs(hInstance);
 }
 
