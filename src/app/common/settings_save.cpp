@@ -1,6 +1,6 @@
 #include "settings_save.h"
 
-#include "engine/files/file_saver.h"
+#include "core/kernel/file_saver.h"
 #include "engine/files/settings_file.h"
 
 #include <string>
