@@ -1,13 +1,16 @@
 // Areas as the user works them with the arrow tool and the menus: selecting in both views and both
 // sizes, the height report of a click, moving and resizing, flips, rotations, invert and the
 // height change, dropping in each paste mode, the menu and the height control while an area
-// floats, copy, cut and paste, and the drops a view switch, Open and Exit make.
+// floats, copy, cut and paste, the drops a view switch, Open, Save, Print and Exit make, and Undo
+// after a drop.
 #include "app/editor/area.h"
 #include "app/editor/change_height_dialog.h"
+#include "app/print/print_dialogs.h"
 #include "app/views/views.h"
 #include "app/screen/screen_window.h"
 #include "app/common/command_ids.h"
 #include "core/surface.h"
+#include "engine/files/design_file_reader.h"
 #include "files_support.h"
 #include "spin/spin.h"
 
@@ -375,6 +378,15 @@ TEST_F(AreaTest, CopyThenPasteTwiceAndCutLeavesTheHole)
         driver.runUntilIdle();
         EXPECT_EQ(rowsOf(depth(), place.x, place.y, 5, 3), kBlock);
     }
+    // A quick click, its press and release arriving together, places the copy too.
+    driver.after(40).mouseMove(at(270, 40));
+    driver.after(40).click(at(300, 40));
+    choose(command::kPaste);
+    ASSERT_EQ(area().bAreaSelected, 1) << boxesShown();
+    EXPECT_EQ(area().nAreaX, 300);
+    EXPECT_EQ(area().nAreaY, 40);
+    SendMessage(program().ghPanel, WM_COMMAND, command::kPanelArrowTool, 0);
+    driver.runUntilIdle();
 
     select(20, 20, 5, 3);
     choose(command::kCut);
@@ -413,7 +425,8 @@ TEST_F(AreaTest, AViewSwitchOpenAndExitDropTheArea)
     EXPECT_EQ(area().bAreaSelected, 0);
     EXPECT_EQ(rowsOf(depth(), 30, 30, 2, 1), Rows({{60, 61}}));
 
-    // Open: the area is dropped into the design just opened.
+    // Open: the area is dropped into the design it was selected in, before the question about
+    // saving it, and the design opened is exactly its file.
     SideDesign side(40, 40, 8, 8);
     writeFile(folder() / "other.rdd", side.bytes());
     choose(command::kAsTwoDimensions);
@@ -424,13 +437,85 @@ TEST_F(AreaTest, AViewSwitchOpenAndExitDropTheArea)
     choose(command::kOpenFile);
     EXPECT_EQ(area().bAreaSelected, 0);
     ASSERT_EQ(depth().uWidth, 40);
-    EXPECT_EQ(rowsOf(depth(), 0, 0, 2, 1), Rows({{60, 61}}));
+    EXPECT_EQ(cellsOf(depth()), cellsOf(side.depth));
 
+    paint(0, 0, {{60, 61}});
     select(0, 0, 6, 6);
     driver.answerMessageBox(IDNO);
     choose(command::kExit);
     EXPECT_EQ(area().bAreaSelected, 0);
     EXPECT_EQ(rowsOf(depth(), 0, 0, 2, 1), Rows({{60, 61}}));
+}
+
+TEST_F(AreaTest, UndoAfterADropRestoresEveryByte)
+{
+    // A design of distinct bytes opened from a file, so the undo copy holds all of it.
+    const SideDesign side(300, 200, 8, 8);
+    writeFile(folder() / "ramp.rdd", side.bytes());
+    onDialog("OPENFILENAME", [this](HWND dialog) { chooseName(dialog, "ramp.rdd"); });
+    choose(command::kOpenFile);
+    ASSERT_EQ(cellsOf(depth()), cellsOf(side.depth));
+
+    // Lifted from one group of undo sections and dropped across others.
+    select(20, 25, 30, 20);
+    drag({{35, 35}, {100, 90}, {150, 140}});
+    ASSERT_EQ(area().nAreaX, 135);
+    ASSERT_EQ(area().nAreaY, 130);
+    choose(command::kReplace);
+    SendMessage(program().ghPanel, WM_COMMAND, command::kPanelArrowTool, 0);
+    driver.runUntilIdle();
+    ASSERT_EQ(area().bAreaSelected, 0);
+    const std::vector<BYTE> dropped = cellsOf(depth());
+    ASSERT_NE(dropped, cellsOf(side.depth));
+    EXPECT_EQ(dropped[135 * 200 + 130], side.depth.X[20].Y[25]);
+    // The lift and the drop render only the cells they changed; the screen shows what a redraw
+    // of the whole view shows.
+    const platform::Surface afterDrop = driver.snapshot(screen);
+    ASSERT_EQ(DrawUpdate(mainWindow(), drawState()), 1);
+    driver.runUntilIdle();
+    EXPECT_EQ(driver.snapshot(screen).pixels, afterDrop.pixels);
+
+    choose(command::kUndo);
+    EXPECT_EQ(cellsOf(depth()), cellsOf(side.depth));
+    choose(command::kUndo);
+    EXPECT_EQ(cellsOf(depth()), dropped);
+}
+
+TEST_F(AreaTest, SaveAndPrintTakeTheDesignWithTheFloatingAreaDroppedIn)
+{
+    paint(20, 30, kBlock);
+    select(20, 30, 10, 10);
+    drag({{25, 35}, {45, 55}, {65, 75}});
+    ASSERT_EQ(area().nAreaX, 60);
+    ASSERT_EQ(area().nAreaY, 70);
+    onDialog("SAVEFILENAME", [this](HWND dialog) { chooseName(dialog, "moved"); });
+    choose(command::kSave);
+    EXPECT_EQ(area().bAreaSelected, 0);
+    EXPECT_EQ(rowsOf(depth(), 60, 70, 5, 3), kBlock);
+    EXPECT_EQ(drawState().bModified, 0);
+
+    DATA_MATRIX savedDepth, savedStrip, savedUndo;
+    DRAW_STATE saved;
+    SetDrawStateStartValues(saved, savedDepth, savedStrip, savedUndo);
+    savedUndo.AllocMatrix(HWND{}, 1, 1);
+    ASSERT_EQ(DoLoad(HWND{}, saved, pathOf("moved.rdd").c_str(), 0), 1);
+    EXPECT_EQ(rowsOf(savedDepth, 60, 70, 5, 3), kBlock);
+    EXPECT_EQ(rowsOf(savedDepth, 20, 30, 5, 3), Rows(3, std::vector<int>(5, 0)));
+
+    // Printing starts from the design with the area put down at its new place.
+    select(60, 70, 10, 10);
+    drag({{65, 75}, {85, 95}, {105, 115}});
+    ASSERT_EQ(area().nAreaX, 100);
+    bool floatingWhilePrinting = true;
+    Rows printedBlock;
+    onDialog("PRINTATTR", [&](HWND dialog) {
+        floatingWhilePrinting = area().bAreaSelected != 0;
+        printedBlock = rowsOf(depth(), 100, 110, 5, 3);
+        pressNow(dialog, print_dialog::kCancel);
+    });
+    choose(command::kPrint);
+    EXPECT_FALSE(floatingWhilePrinting);
+    EXPECT_EQ(printedBlock, kBlock);
 }
 
 } // namespace

@@ -46,8 +46,10 @@ struct Design {
 // exit code in `exitCode`) when the edit failed.
 Rows edited(const Rows& depth, const std::vector<std::string>& steps, int& exitCode)
 {
-    const std::string in = tempPath("edit_area_in.rdd");
-    const std::string out = tempPath("edit_area_out.rdd");
+    // CTest runs the cases of this file in parallel processes, so each has its own design files.
+    const std::string id = std::to_string(getpid());
+    const std::string in = tempPath("edit_area_in_" + id + ".rdd");
+    const std::string out = tempPath("edit_area_out_" + id + ".rdd");
     Design source(depth);
     EXPECT_EQ(SaveDesignFile(HWND{}, source.state, in.c_str()), 1);
     std::remove(out.c_str());

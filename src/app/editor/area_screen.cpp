@@ -27,7 +27,7 @@ bool leftButtonDown()
     return (GetAsyncKeyState(VK_LBUTTON) & 0x8000) != 0;
 }
 
-bool leftButtonClicked()
+bool leftButtonPressed()
 {
     return (GetAsyncKeyState(VK_LBUTTON) & 0x8001) != 0;
 }

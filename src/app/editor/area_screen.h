@@ -29,9 +29,9 @@ inline int largestCells(const ViewOrigin& origin)
 }
 
 bool leftButtonDown();
-// The left button is down, or went down and up again since the last look, as a quick click does
-// between two polls.
-bool leftButtonClicked();
+// Down now, or pressed since the last look: a quick click whose press and release both arrived
+// between two looks still counts.
+bool leftButtonPressed();
 bool keyDown(int virtualKey);
 // The pointer in the screen window's client coordinates.
 POINT pointer(const DRAW_STATE& DrawState);

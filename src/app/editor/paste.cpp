@@ -53,8 +53,7 @@ int Paste(HWND hWnd, DRAW_STATE& DrawState, BOOL bIsObject)
     int cellX = 0;
     int cellY = 0;
     bool failed = false;
-    // The wait above has looked at the button, so a click counted here is a new one.
-    while (!leftButtonClicked()) {
+    while (!leftButtonPressed()) {
         POINT p = pointer(DrawState);
         if (d > 1) {
             p.x = static_cast<std::int16_t>(p.x / d * d);
