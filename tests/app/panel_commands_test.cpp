@@ -1,6 +1,7 @@
 // The panel's commands as the main window applies them: the screen cursor for each tool, shape,
 // size and display size, what a tool command ends first (text entry, a floating area, an object
 // button), and the commands that leave the footprint alone.
+#include "app/common/floating_area.h"
 #include "app/panels/panel_commands.h"
 #include "app/screen/screen_window.h"
 #include "panel_fixture.h"
@@ -15,7 +16,7 @@ class PanelCommands : public PanelFixture {
     void SetUp() override
     {
         startWithPanel();
-        previousHooks_ = SetPanelCommandHooks(PanelCommandHooks{endText, removeArea});
+        previousHooks_ = SetPanelCommandHooks(PanelCommandHooks{endText});
         calls().clear();
     }
     void TearDown() override { SetPanelCommandHooks(previousHooks_); }
@@ -42,12 +43,6 @@ class PanelCommands : public PanelFixture {
             state.bTextOn = 0;
         }
         return endTextResult();
-    }
-    static int removeArea(HWND, DRAW_STATE& state)
-    {
-        calls().push_back("REMOVEAREA");
-        state.CopyPaste.bAreaSelected = 0;
-        return 1;
     }
 
     PanelCommandHooks previousHooks_;
@@ -164,12 +159,20 @@ TEST_F(PanelCommands, FailingToEndTextEndsTheProgram)
 
 TEST_F(PanelCommands, ToolCommandsDropAFloatingArea)
 {
-    drawState().CopyPaste.bAreaSelected = 1;
+    // A one-cell area of height 90 floats over cell (3, 4) of the depth view.
+    COPY_PASTE& area = drawState().CopyPaste;
+    ASSERT_EQ(area.AreaData.AllocMatrix(mainWindow(), 1, 1), 1);
+    area.AreaData.X[0].Y[0] = 90;
+    area.nAreaX = 3;
+    area.nAreaY = 4;
+    area.nAreaWidth = 1;
+    area.nAreaHeight = 1;
+    STARTAREA(drawState());
     command(kCmdShape, 0x00010001);
-    EXPECT_TRUE(calls().empty());
+    EXPECT_EQ(area.bAreaSelected, 1);
     command(kCmdKnife);
-    EXPECT_EQ(calls(), std::vector<std::string>{"REMOVEAREA"});
-    EXPECT_EQ(drawState().CopyPaste.bAreaSelected, 0);
+    EXPECT_EQ(area.bAreaSelected, 0);
+    EXPECT_EQ(drawState().RelivoData->X[3].Y[4], 90);
 }
 
 // Every tool command deselects the object buttons; other commands leave them.

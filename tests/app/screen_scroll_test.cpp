@@ -286,7 +286,7 @@ class ScreenCaretScrollTest : public ScreenWindowTest {
     {
         CaretMoves::calls = 0;
         CaretMoves::result = 1;
-        previous_ = SetScreenCallbacks(ScreenCallbacks{nullptr, &CaretMoves::update});
+        previous_ = SetScreenCallbacks(ScreenCallbacks{&CaretMoves::update});
         showBitmap(560, 400);
     }
     ~ScreenCaretScrollTest() override { SetScreenCallbacks(previous_); }

@@ -1,5 +1,6 @@
 #include "panel_commands.h"
 
+#include "app/editor/area.h"
 #include "app/panels/tool_panel.h"
 #include "app/common/screen_protocol.h"
 #include "engine/editor/brush.h"
@@ -50,8 +51,8 @@ bool leavePreviousTool(HWND hWnd, WPARAM command, DRAW_STATE& DrawState)
     if (DrawState.bTextOn && !textKind && installed.EndText && !installed.EndText(hWnd, DrawState)) {
         return false;
     }
-    if (DrawState.CopyPaste.bAreaSelected && installed.REMOVEAREA) {
-        installed.REMOVEAREA(hWnd, DrawState);
+    if (DrawState.CopyPaste.bAreaSelected && !REMOVEAREA(hWnd, DrawState)) {
+        return false;
     }
     if (DrawState.hObjects) {
         SendMessage(DrawState.hObjects, kObjectsDeselect, 0, 0);

@@ -5,12 +5,11 @@
 #include "engine/data/draw_state.h"
 #include "win16.h"
 
-// What a tool command ends first: a text entry in progress and a floating area. Each is handed the
-// main window and the design state; EndText returns 1, or 0 after reporting a failure. One that
-// is not installed is skipped (nothing can be in progress without it).
+// What a tool command ends first besides a floating area (which it drops): a text entry in
+// progress. EndText is handed the main window and the design state and returns 1, or 0 after
+// reporting a failure. When it is not installed it is skipped (no entry can be in progress).
 struct PanelCommandHooks {
     int (*EndText)(HWND hWnd, DRAW_STATE& DrawState) = nullptr;
-    int (*REMOVEAREA)(HWND hWnd, DRAW_STATE& DrawState) = nullptr;
 };
 // Installs the hooks and returns the previous ones.
 PanelCommandHooks SetPanelCommandHooks(const PanelCommandHooks& hooks);

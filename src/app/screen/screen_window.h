@@ -24,12 +24,10 @@ inline constexpr char gszScreenName[] = "Screen";
 BOOL REGISTERSCREENCLASS(HINSTANCE hInstance);
 LRESULT SCREENWNDFN(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
 
-// Parts of the area selection and the text tool that the screen window calls while it scrolls
-// and paints. Each is handed the screen window and the design state and returns 1, or 0 after
-// reporting a failure. One that is not installed is skipped.
+// The part of the text tool that the screen window calls while it scrolls. It is handed the
+// screen window and the design state and returns 1, or 0 after reporting a failure. When it is not
+// installed it is skipped.
 struct ScreenCallbacks {
-    // Draws the selected area's bitmap over the view.
-    int (*REDRAWAREABORDER)(HWND hWnd, DRAW_STATE& DrawState, int bIsMove) = nullptr;
     // Moves the text caret with the view.
     int (*UpdateCaret)(HWND hWnd, DRAW_STATE& DrawState) = nullptr;
 };
