@@ -3,6 +3,7 @@
 #include "app/editor/area.h"
 #include "app/panels/tool_panel.h"
 #include "app/common/screen_protocol.h"
+#include "app/common/object_panel_protocol.h"
 #include "engine/editor/brush.h"
 
 #include <utility>
@@ -10,9 +11,6 @@
 namespace {
 
 using namespace tool_panel;
-
-// To the object panel: deselect its buttons (wParam, lParam 0: all of them).
-constexpr UINT kObjectsDeselect = WM_USER + 2;
 
 PanelCommandHooks& hooks()
 {
