@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QScreen>
 
@@ -256,6 +257,11 @@ void start()
 }
 
 bool started() { return theBackend != nullptr; }
+
+void loadFonts()
+{
+    QFontDatabase::families();
+}
 
 WindowBackend* backend() { return theBackend.get(); }
 
