@@ -2,6 +2,7 @@
 // switching between the views, switching the algorithm, zooming in and out. Each benchmark is the
 // wall time of one command from the menu choice until the program is idle again, with everything
 // the program does for it (building the view, handing the bitmap over, scroll sizing, painting).
+// The CPU time is the whole process's, since the stereogram is generated on worker threads too.
 #include "app/files/file_dialog.h"
 #include "app/screen/screen_window.h"
 #include "app/shell/main_menu.h"
@@ -159,15 +160,15 @@ void zoomInAndOut(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(openDesign)->Name("open_3000x3000")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(openDesign)->Name("open_3000x3000")->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(5);
 BENCHMARK(switchView<command::kAsTwoDimensions, command::kAsThreeDimensions>)
-    ->Name("view_depth_to_stereogram_3000x3000")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(8);
+    ->Name("view_depth_to_stereogram_3000x3000")->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(8);
 BENCHMARK(switchView<command::kAsThreeDimensions, command::kAsTwoDimensions>)
-    ->Name("view_stereogram_to_depth_3000x3000")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(8);
+    ->Name("view_stereogram_to_depth_3000x3000")->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(8);
 BENCHMARK(switchView<command::kAsTwoDimensions, command::kThreeDStrip>)
-    ->Name("view_depth_to_strip_3000x3000")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(8);
-BENCHMARK(switchAlgorithm)->Name("algorithm_switch_3000x3000")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(8);
-BENCHMARK(zoomInAndOut)->Name("zoom_in_and_out_3000x3000")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+    ->Name("view_depth_to_strip_3000x3000")->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(8);
+BENCHMARK(switchAlgorithm)->Name("algorithm_switch_3000x3000")->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(8);
+BENCHMARK(zoomInAndOut)->Name("zoom_in_and_out_3000x3000")->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(5);
 
 int main(int argc, char** argv)
 {
