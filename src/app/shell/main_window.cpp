@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include "app/editor/panel_commands.h"
+#include "app/editor/text_tool.h"
 #include "app/files/design_commands.h"
 #include "app/screen/screen_window.h"
 #include "app/shell/commands.h"
@@ -82,6 +83,11 @@ LRESULT main_window::WNDPROC(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPar
         return 0;
     case WM_USER:
         if (!PROCESSPANELCOMMAND(hWnd, wParam, lParam, program.DrawState)) {
+            endProgram(hWnd);
+        }
+        return 0;
+    case kScreenPress:
+        if (!TextToolPress(hWnd, program.DrawState, wParam, lParam)) {
             endProgram(hWnd);
         }
         return 0;

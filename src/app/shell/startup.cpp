@@ -1,3 +1,5 @@
+#include "app/editor/panel_commands.h"
+#include "app/editor/text_tool.h"
 #include "app/editor/undo_backup.h"
 #include "app/panels/tool_panel.h"
 #include "app/render/views.h"
@@ -149,6 +151,8 @@ int CreateChildren(HWND hWnd, ProgramState& program)
     // The object buttons join here when they exist; until then ghObjects stays 0 and nothing is
     // sent to them.
     REGISTERSCREENCLASS(program.ghInstance);
+    SetScreenCallbacks(ScreenCallbacks{nullptr, UpdateCaret});
+    SetPanelCommandHooks(PanelCommandHooks{EndText, nullptr});
     program.hScreenMem = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(SCREENATTR));
     if (!program.hScreenMem) {
         reportMemoryError(hWnd, "Can't allocate memory for Screen attributes");

@@ -1,5 +1,6 @@
 #include "winmain.h"
 
+#include "app/editor/font_dialog.h"
 #include "app/files/file_dialog.h"
 #include "app/files/resize_dialog.h"
 #include "app/panels/tool_panel.h"
@@ -27,6 +28,7 @@ void RegisterProgramTemplates(HINSTANCE hInstance)
     RegisterFileDialogs(hInstance);
     RegisterDimensionDialog(hInstance);
     RegisterViewDialogs(hInstance);
+    RegisterFontDialog(hInstance);
 }
 
 bool LoadControlLibraries(ControlLibraries& libraries)
