@@ -13,6 +13,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
+import animation  # noqa: E402
 import cursors  # noqa: E402
 import extras  # noqa: E402
 import panel  # noqa: E402
@@ -30,6 +31,7 @@ def main():
     made += cursors.draw_all(os.path.join(RESOURCES, "cursors"))
     made += panel.draw_all(bitmaps, bold)
     made += title.draw_all(bitmaps, os.path.join(HERE, "work"), bold, regular)
+    made += animation.draw_all(bitmaps)
     made += extras.draw_all(bitmaps, os.path.join(RESOURCES, "icons"), regular)
     for path in made:
         print(os.path.relpath(path, RESOURCES))

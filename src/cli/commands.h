@@ -22,6 +22,7 @@ extern const Command kRenderCommand;
 extern const Command kBrushCommand;
 extern const Command kImportCommand;
 extern const Command kInfoCommand;
+extern const Command kEditCommand;
 extern const Command kAnimateCommand;
 
 // Prints "relivo-cli NAME: problem" and the command's usage to stderr; returns kUsage.

@@ -1,4 +1,4 @@
-// relivo-cli: makes, imports, inspects and renders Relivo designs without a display.
+// relivo-cli: makes, imports, inspects, edits and renders Relivo designs without a display.
 #include "commands.h"
 
 #include <cstdio>
@@ -7,7 +7,7 @@
 namespace {
 
 const Command* const kCommands[] = {&kNewCommand, &kRenderCommand, &kBrushCommand, &kImportCommand, &kInfoCommand,
-                                    &kAnimateCommand};
+                                     &kEditCommand, &kAnimateCommand};
 
 void printOverview(std::FILE* out)
 {
@@ -18,6 +18,7 @@ void printOverview(std::FILE* out)
                "  brush    print a brush footprint\n"
                "  import   make a design from a grey-scale picture (PNG, PGM or BMP)\n"
                "  info     print the kind, sizes, strips and colours of a design or object file\n"
+               "  edit     apply brush, knife, line and fill steps to a design\n"
                "  animate  write an animation (.rda) as an animated GIF\n\n"
                "Every command takes --help.\n",
                out);

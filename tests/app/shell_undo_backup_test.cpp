@@ -1,6 +1,6 @@
 // The undo backup the shell takes whenever the edited matrix is replaced as a whole, and the
 // section-wise backup every editing action takes.
-#include "app/editor/undo_backup.h"
+#include "engine/editor/undo.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // the zoomed view, and the end of the entry.
 #include "text_fixture.h"
 
-#include "app/editor/undo_backup.h"
+#include "engine/editor/undo.h"
 #include "app/render/views.h"
 #include "app/shell/main_menu.h"
 #include "core/user/window_backend.h"

@@ -1,7 +1,7 @@
 // A press on the design with a text tool: the state before it becomes the undo step, then the
 // text entry opens at the pointer.
 #include "app/editor/text_tool.h"
-#include "app/editor/undo_backup.h"
+#include "engine/editor/undo.h"
 #include "app/screen/screen_window.h"
 #include "app/shell/main_menu.h"
 

@@ -1,6 +1,6 @@
 #include "command_steps.h"
 
-#include "app/editor/undo_backup.h"
+#include "engine/editor/undo.h"
 #include "app/screen/screen_window.h"
 #include "app/shell/main_menu.h"
 

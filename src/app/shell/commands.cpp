@@ -6,9 +6,9 @@ namespace {
 
 using MenuCommands = std::span<const CommandEntry> (*)();
 
-constexpr std::array<MenuCommands, 7> kMenus = {
+constexpr std::array<MenuCommands, 8> kMenus = {
     FileMenuCommands,    EditMenuCommands,       ViewMenuCommands, TextMenuCommands,
-    ObjectsMenuCommands, AlgorithmsMenuCommands, HelpMenuCommands,
+    ObjectsMenuCommands, AnimationMenuCommands, AlgorithmsMenuCommands, HelpMenuCommands,
 };
 
 CommandHandler findCommand(WORD id)

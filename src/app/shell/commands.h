@@ -28,6 +28,7 @@ std::span<const CommandEntry> EditMenuCommands();
 std::span<const CommandEntry> ViewMenuCommands();
 std::span<const CommandEntry> TextMenuCommands();
 std::span<const CommandEntry> ObjectsMenuCommands();
+std::span<const CommandEntry> AnimationMenuCommands();
 std::span<const CommandEntry> AlgorithmsMenuCommands();
 std::span<const CommandEntry> HelpMenuCommands();
 

@@ -1,5 +1,6 @@
 // The File menu. Import Bitmap, Print and Printer Setup come with bitmap import and printing;
 // until then they do nothing.
+#include "app/common/animation_save.h"
 #include "app/files/design_commands.h"
 #include "app/shell/command_steps.h"
 #include "app/shell/main_menu.h"
@@ -13,6 +14,9 @@ CommandResult exitProgram(CommandContext& context)
 {
     toolReset(context);
     if (const int goOn = AskToSaveBeforeClosing(context.hWnd, context.program); goOn != 1) {
+        return goOn < 0 ? CommandResult::Fatal : CommandResult::Done;
+    }
+    if (const int goOn = AskToSaveAnimation(context.hWnd, context.DrawState, "exiting"); goOn != 1) {
         return goOn < 0 ? CommandResult::Fatal : CommandResult::Done;
     }
     if (MessageBox(context.hWnd, "\nExit the RDW program?", "Exit Window", MB_YESNO | MB_ICONQUESTION) !=

@@ -1,3 +1,4 @@
+#include "app/common/animation_save.h"
 #include "main_window.h"
 
 #include "app/editor/panel_commands.h"
@@ -93,7 +94,8 @@ LRESULT main_window::WNDPROC(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPar
         return 0;
     case WM_CLOSE:
         // Closing from the system menu ends the program at once, but not over unsaved changes.
-        if (AskToSaveBeforeClosing(hWnd, program) == 0) {
+        if (AskToSaveBeforeClosing(hWnd, program) == 0 ||
+            AskToSaveAnimation(hWnd, program.DrawState, "exiting") == 0) {
             return 0;
         }
         return DefWindowProc(hWnd, message, wParam, lParam);

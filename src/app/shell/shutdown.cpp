@@ -1,3 +1,4 @@
+#include "app/animation/animation_document.h"
 #include "lifecycle.h"
 
 namespace {
@@ -91,7 +92,10 @@ void ShutDown(ProgramState& program)
         deleteGdiObject(objectBitmap);
     }
 
-    // The animation holds no frames until the animation commands exist; its block goes now.
+    // The frames' bitmaps go with the list, then the list's block.
+    if (state.hAnimateMem) {
+        FREEANIMATE(program.ghMain, state);
+    }
     freeBlock(state.hAnimateMem);
 
     // A title window left by a start-up that stopped goes with its owner.

@@ -1,3 +1,4 @@
+#include "app/animation/frame_list_dialog.h"
 #include "winmain.h"
 
 #include "app/editor/font_dialog.h"
@@ -29,6 +30,7 @@ void RegisterProgramTemplates(HINSTANCE hInstance)
     RegisterDimensionDialog(hInstance);
     RegisterViewDialogs(hInstance);
     RegisterFontDialog(hInstance);
+    RegisterAnimationDialogs(hInstance);
 }
 
 bool LoadControlLibraries(ControlLibraries& libraries)

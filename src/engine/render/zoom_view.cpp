@@ -38,7 +38,38 @@ void buildCell(ZoomCell& cell, const BYTE (&interiorRows)[3][2], BYTE leftEdge, 
     frameRow(cell[7], topEdge);
 }
 
+// The three pixel pairs of a cell's interior, bottom row first: the depth view's dither of the
+// cell's intensity, or the strip colour throughout.
+void interiorOf(const DRAW_STATE& DrawState, bool depthView, int colors, BYTE v, BYTE (&interior)[3][2])
+{
+    if (depthView) {
+        const std::int8_t* dither = gcPixels[DrawState.lpColorMap[v]];
+        for (int k = 0; k < 3; ++k) {
+            interior[k][0] = static_cast<BYTE>(dither[2 * k]);
+            interior[k][1] = static_cast<BYTE>(dither[2 * k + 1]);
+        }
+    } else {
+        const BYTE colour = stripPixel(v, colors);
+        for (auto& pair : interior) {
+            pair[0] = pair[1] = colour;
+        }
+    }
+}
+
 }  // namespace
+
+void ZoomCellInterior(const DRAW_STATE& DrawState, BYTE value, BYTE (&bits)[kZoomInteriorSide][4])
+{
+    BYTE interior[3][2];
+    interiorOf(DrawState, DrawState.Display == TWOD_BM, usableColorCount(DrawState.nNumColors), value, interior);
+    for (int r = 0; r < kZoomInteriorSide; ++r) {
+        const BYTE* pair = interior[r % 3];
+        bits[r][0] = pack(pair[0], pair[1]);
+        bits[r][1] = pack(pair[0], pair[1]);
+        bits[r][2] = pack(pair[0], pair[1]);
+        bits[r][3] = 0;
+    }
+}
 
 int BuildZoomInView(HWND hWnd, const DRAW_STATE& DrawState, int nStartX, int nStartY, int clientWidth,
                     int clientHeight, BIT_MAP& bitmap)
@@ -69,18 +100,7 @@ int BuildZoomInView(HWND hWnd, const DRAW_STATE& DrawState, int nStartX, int nSt
             const int cx = nStartX + j;
             const BYTE v = source.X[cx].Y[cy];
             BYTE interior[3][2];
-            if (depthView) {
-                const std::int8_t* dither = gcPixels[DrawState.lpColorMap[v]];
-                for (int k = 0; k < 3; ++k) {
-                    interior[k][0] = static_cast<BYTE>(dither[2 * k]);
-                    interior[k][1] = static_cast<BYTE>(dither[2 * k + 1]);
-                }
-            } else {
-                const BYTE colour = stripPixel(v, colors);
-                for (auto& pair : interior) {
-                    pair[0] = pair[1] = colour;
-                }
-            }
+            interiorOf(DrawState, depthView, colors, v, interior);
             const BYTE leftEdge = grid.on && cx % grid.distance == 0 && cx != 0 ? kGridColor : 0;
             const BYTE rightEdge = grid.on && (cx + 1) % grid.distance == 0 ? kGridColor : 0;
             ZoomCell cell;

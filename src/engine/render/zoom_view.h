@@ -12,3 +12,11 @@ constexpr int kZoomFactor = 8;
 // The bitmap is allocated here, 4 bits. 1 on success, 0 after a message on hWnd.
 int BuildZoomInView(HWND hWnd, const DRAW_STATE& DrawState, int nStartX, int nStartY, int clientWidth,
                     int clientHeight, BIT_MAP& bitmap);
+
+// The side of a zoomed cell's coloured interior, one pixel inside its frame.
+constexpr int kZoomInteriorSide = 6;
+
+// The interior of one zoomed cell showing value in the current view, as 4-bit DIB bits: six rows
+// of four bytes (three bytes of pixels and one of padding), bottom row first, exactly as the zoomed
+// view draws it.
+void ZoomCellInterior(const DRAW_STATE& DrawState, BYTE value, BYTE (&bits)[kZoomInteriorSide][4]);

@@ -1,4 +1,4 @@
-#include "undo_backup.h"
+#include "undo.h"
 
 #include <algorithm>
 #include <cstring>
@@ -19,7 +19,7 @@ void copyCells(const DATA_MATRIX& data, DATA_MATRIX& undo, UINT left, UINT colum
 
 int BACKUPDATA(HWND /*hWnd*/, DRAW_STATE& DrawState, BOOL bCopyAll)
 {
-    DATA_MATRIX& data = DrawState.Display == TWOD_BM ? *DrawState.RelivoData : *DrawState.RandomDots;
+    DATA_MATRIX& data = EditedMatrix(DrawState);
     DATA_MATRIX& undo = *DrawState.UndoData;
     if (!data.bAllocated || !undo.bAllocated || DrawState.lpUndoSects == nullptr) {
         return 1;
@@ -44,4 +44,18 @@ int BACKUPDATA(HWND /*hWnd*/, DRAW_STATE& DrawState, BOOL bCopyAll)
         }
     }
     return 1;
+}
+
+void SwapWithUndo(DRAW_STATE& DrawState)
+{
+    DATA_MATRIX& data = EditedMatrix(DrawState);
+    DATA_MATRIX& undo = *DrawState.UndoData;
+    if (!data.bAllocated || !undo.bAllocated) {
+        return;
+    }
+    const UINT width = std::min(data.uWidth, undo.uWidth);
+    const UINT height = std::min(data.uHeight, undo.uHeight);
+    for (UINT x = 0; x < width; ++x) {
+        std::swap_ranges(data.X[x].Y, data.X[x].Y + height, undo.X[x].Y);
+    }
 }

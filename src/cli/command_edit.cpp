@@ -1,0 +1,233 @@
+// relivo-cli edit: the program's own editing steps applied to a design file, in order.
+#include "cli_design.h"
+#include "commands.h"
+
+#include "engine/editor/brush.h"
+#include "engine/editor/dab.h"
+#include "engine/editor/fill.h"
+#include "engine/editor/line.h"
+#include "engine/editor/undo.h"
+#include "engine/files/design_file_writer.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Points of a step may lie outside the design; this keeps them within the matrix's 16-bit
+// coordinates.
+constexpr int kFarthestPoint = 30000;
+
+// One setting or step, in command-line order.
+struct EditAction {
+    std::string option;
+    std::vector<int> values;  // the parsed numbers, or the choice's index
+};
+
+struct Choice {
+    const char* option;
+    std::vector<const char*> names;
+};
+
+const Choice kChoices[] = {
+    {"--view", {"depth", "strip"}},
+    {"--tool", {"brush", "knife"}},
+    {"--shape", {"round", "square"}},
+    {"--zoomed", {"off", "on"}},
+};
+
+struct NumberOption {
+    const char* option;
+    std::size_t count;
+    int low;
+    int high;
+};
+
+const NumberOption kNumbers[] = {
+    {"--size", 1, 0, 7},
+    {"--brush-height", 1, 0, 15},
+    {"--height", 1, 0, 255},
+    {"--dab", 2, -kFarthestPoint, kFarthestPoint},
+    {"--line", 6, -kFarthestPoint, kFarthestPoint},
+    {"--fill", 2, -kFarthestPoint, kFarthestPoint},
+};
+
+std::optional<std::string> parseAction(const std::string& option, const std::string& text, EditAction& action)
+{
+    action.option = option;
+    for (const Choice& choice : kChoices) {
+        if (option != choice.option) {
+            continue;
+        }
+        for (std::size_t i = 0; i < choice.names.size(); ++i) {
+            if (text == choice.names[i]) {
+                action.values = {static_cast<int>(i)};
+                return std::nullopt;
+            }
+        }
+        return option + " is " + choice.names[0] + " or " + choice.names[1];
+    }
+    for (const NumberOption& number : kNumbers) {
+        if (option != number.option) {
+            continue;
+        }
+        if (auto values = parseList(text, number.count, number.low, number.high)) {
+            action.values = *values;
+            if (option == "--line" && (action.values[2] < 0 || action.values[2] > 255 || action.values[5] < 0 ||
+                                       action.values[5] > 255)) {
+                return "--line heights H0 and H1 are 0..255";
+            }
+            return std::nullopt;
+        }
+        const std::string shape = number.count == 1 ? "N" : number.count == 2 ? "X,Y" : "X0,Y0,H0,X1,Y1,H1";
+        return option + " takes " + shape + " (" + std::to_string(number.low) + ".." + std::to_string(number.high) + ")";
+    }
+    return "unknown option " + option;
+}
+
+// Splits the arguments into the two files and the actions; the brush height is checked against
+// the view in force where it is given (profiles 0..12 in the depth view, colours 0..15 in the strip).
+std::optional<std::string> parseEdit(const std::vector<std::string>& args, std::vector<std::string>& files,
+                                     std::vector<EditAction>& actions)
+{
+    bool strip = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i].rfind("--", 0) != 0) {
+            files.push_back(args[i]);
+            continue;
+        }
+        if (i + 1 >= args.size()) {
+            return args[i] + " needs a value";
+        }
+        EditAction action;
+        if (auto error = parseAction(args[i], args[i + 1], action)) {
+            return error;
+        }
+        ++i;
+        if (action.option == "--view") {
+            strip = action.values[0] == 1;
+        }
+        if (action.option == "--brush-height" && !strip && action.values[0] > 12) {
+            return "--brush-height is a profile 0..12 in the depth view";
+        }
+        actions.push_back(action);
+    }
+    if (files.size() != 2) {
+        return "expected IN.rdd and OUT.rdd";
+    }
+    return std::nullopt;
+}
+
+// Applies the actions to the design as the program's tools would, each step after the undo backup
+// the program takes at every click.
+void applyActions(CliDesign& design, const std::vector<EditAction>& actions)
+{
+    DRAW_STATE& state = design.state;
+    std::vector<BYTE> sections(kUndoSectsBytes, 0);
+    state.lpUndoSects = sections.data();
+    state.Display = TWOD_BM;
+    state.DisplaySize = NORMAL;
+    state.Tool = BRUSH;
+    state.nBrushShape = 0;
+    state.nBrushSize = 0;
+    state.nBrushHeight = 0;
+    state.nHeight = 50;
+    TranslateBrush(state);
+    BACKUPDATA(HWND{}, state, 1);
+    FillNeighbourMemory fillMemory;
+
+    const auto dab = [&state](int x, int y) {
+        CellRect rect;
+        if (state.DisplaySize == ZOOM_IN) {
+            ApplyZoomedDab(state, x, y, rect);
+        } else {
+            ApplyDab(state, x, y, rect);
+        }
+        return 1;
+    };
+    for (const EditAction& action : actions) {
+        const std::vector<int>& v = action.values;
+        const auto first = static_cast<std::int16_t>(v[0]);
+        if (action.option == "--view") {
+            // As in the program: the view's matrix becomes the undo pair's, and the panel's third
+            // picker changes between profiles and colours, back at its first item.
+            state.Display = v[0] == 1 ? STRIP_BM : TWOD_BM;
+            state.nBrushHeight = 0;
+            BACKUPDATA(HWND{}, state, 1);
+        } else if (action.option == "--tool") {
+            state.Tool = v[0] == 1 ? KNIFE : BRUSH;
+        } else if (action.option == "--shape") {
+            state.nBrushShape = first;
+        } else if (action.option == "--size") {
+            state.nBrushSize = first;
+        } else if (action.option == "--brush-height") {
+            state.nBrushHeight = first;
+        } else if (action.option == "--height") {
+            state.nHeight = first;
+        } else if (action.option == "--zoomed") {
+            state.DisplaySize = v[0] == 1 ? ZOOM_IN : NORMAL;
+        } else {
+            BACKUPDATA(HWND{}, state, 0);
+            if (action.option == "--dab") {
+                dab(v[0], v[1]);
+            } else if (action.option == "--line") {
+                StampLineWithTool(state, {v[0], v[1], v[2]}, {v[3], v[4], v[5]}, dab);
+            } else {
+                DoFill(HWND{}, state, v[0], v[1], fillMemory, FillMethod::NearestTables);
+            }
+        }
+        TranslateBrush(state);
+    }
+    state.lpUndoSects = nullptr;
+}
+
+int runEdit(const std::vector<std::string>& args)
+{
+    std::vector<std::string> files;
+    std::vector<EditAction> actions;
+    if (auto error = parseEdit(args, files, actions)) {
+        return usageError(kEditCommand, *error);
+    }
+    CliDesign design;
+    if (!loadDesign(design, files[0])) {
+        return exit_code::kBadInput;
+    }
+    applyActions(design, actions);
+    if (!SaveDesignFile(HWND{}, design.state, files[1].c_str())) {
+        return exit_code::kOutputFailed;
+    }
+    return exit_code::kOk;
+}
+
+}  // namespace
+
+const Command kEditCommand{
+    "edit",
+    "usage: relivo-cli edit IN.rdd OUT.rdd [SETTING | STEP]...\n\n"
+    "Applies the program's own brush, knife, line and fill tools to a design and writes the result\n"
+    "(through a temporary file that replaces OUT.rdd only when complete). Settings and steps run in\n"
+    "the order given; a setting stays in force for the steps after it. Coordinates are matrix\n"
+    "columns and rows, 0,0 at the top left; they may lie outside the design.\n\n"
+    "Settings:\n"
+    "  --view depth|strip    which matrix the steps edit: the depth map or the pattern strip (default\n"
+    "                        depth); as in the program, a change of view sets the brush height to 0\n"
+    "  --tool brush|knife    the brush raises (strip: paints the colour), the knife cuts (strip: paints 0)\n"
+    "                        (default brush)\n"
+    "  --shape round|square  brush shape (default round)\n"
+    "  --size N              brush size index 0..7, side 2, 6, ... 30 (default 0)\n"
+    "  --brush-height N      the height picker's item: profile 0..12 in the depth view (flat, then cone,\n"
+    "                        dome, cusp at four heights), colour 0..15 in the strip view (default 0)\n"
+    "  --height N            the drawing height 0..255 (default 50)\n"
+    "  --zoomed on|off       dab as in the magnified view: a 1 x 1 (size 0) or 2 x 2 block of cells at\n"
+    "                        the drawing height, the point being its top-left cell (default off)\n\n"
+    "Steps (each first takes the undo backup the program takes at every click):\n"
+    "  --dab X,Y             one dab of the brush footprint centred at (X, Y)\n"
+    "  --line X0,Y0,H0,X1,Y1,H1\n"
+    "                        the line tool's segment from (X0, Y0) at height H0 to (X1, Y1) at H1 (0..255),\n"
+    "                        heights interpolated; ends within 5 cells both ways draw nothing; at normal\n"
+    "                        size, sizes above 3 dab every second position\n"
+    "  --fill X,Y            the fill tool clicked at (X, Y): in the depth view a hole of height 0 is filled\n"
+    "                        with heights interpolated from its surroundings, in the strip view the region\n"
+    "                        of the clicked colour is painted in the brush colour\n\n"
+    "Exit status: 0 done, 1 wrong arguments, 2 IN.rdd could not be read, 4 OUT.rdd could not be written.\n",
+    runEdit};
