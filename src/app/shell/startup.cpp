@@ -1,10 +1,6 @@
-<<<<<<< HEAD
 #include "app/editor/panel_commands.h"
 #include "app/editor/text_tool.h"
-#include "app/editor/undo_backup.h"
-=======
 #include "engine/editor/undo.h"
->>>>>>> main
 #include "app/panels/tool_panel.h"
 #include "app/render/views.h"
 #include "app/screen/screen_window.h"
