@@ -109,8 +109,16 @@ TEST_F(TextTool, TypingAbRaisesExactlyTheGlyphCellsAtTheDrawingHeight)
     GetCaretPos(&at);
     EXPECT_EQ(at.x, b.right);
     EXPECT_EQ(at.y, 100);
+    // The view shows the letters: grey where they are, black around them.
     const platform::Surface shown = driver.snapshot(program().ghScreen);
-    EXPECT_NE(shown.at(100 + 9, 100 + 20), shown.at(100 + 9, 100 + 2)) << "the A's bar is lighter than the ground";
+    int lit = 0;
+    for (int y = 100; y < 100 + kCell32; ++y) {
+        for (int x = 100; x < b.right; ++x) {
+            lit += shown.at(x, y) != 0;
+        }
+    }
+    EXPECT_GT(lit, 200);
+    EXPECT_EQ(shown.at(90, 90), 0u);
 }
 
 TEST_F(TextTool, RoundedAndAngledLettersReachTheDrawingHeightAtTheirThickestPoint)
@@ -243,7 +251,8 @@ TEST_F(TextTool, AtMostNinetyNineCharactersPerEntry)
     EXPECT_EQ(text().nCurXLoc, before.x);
     EXPECT_EQ(cells(before.x, before.y, kAdvanceA, kCell32), Cells(kCell32, std::vector<int>(kAdvanceA, 0)));
     // A new click starts a new entry with room for 99 more.
-    clickCell(300, 10);
+    const POINT origin = scrollOrigin();  // the view has followed the lines down
+    clickCell(origin.x + 300, origin.y + 10);
     typeText("A");
     EXPECT_EQ(text().nLength, 1);
 }
@@ -285,14 +294,15 @@ TEST_F(TextTool, ACharacterThatDoesNotFitIsDroppedAndTheCaretStays)
 TEST_F(TextTool, ClicksOutsideTheDesignOpenNoEntry)
 {
     startWithTextTool();
-    scrollTo(WM_HSCROLL, 500);
-    const POINT origin = scrollOrigin();
-    RECT client;
-    GetClientRect(program().ghScreen, &client);
-    ASSERT_LT(560 - origin.x, client.right) << "the design ends inside the window";
-    clickClient(560 - origin.x + 2, 20);
+    // A design smaller than the window: the white beyond it is no place for text.
+    ASSERT_TRUE(program().RelivoData.ResizeMatrix(mainWindow(), 200, 150));
+    ASSERT_TRUE(DrawTwoDim(mainWindow(), drawState()));
+    driver.runUntilIdle();
+    clickClient(202, 20);
     EXPECT_FALSE(drawState().bTextOn);
-    clickClient(560 - origin.x - 30, 20);
+    clickClient(20, 152);
+    EXPECT_FALSE(drawState().bTextOn);
+    clickClient(170, 20);
     EXPECT_TRUE(drawState().bTextOn);
 }
 
