@@ -3,7 +3,7 @@
 // main window created (title screen, "Start Program" box, the whole working state) and the message
 // loop run by the driver until the first view is shown. Every scenario test of the program starts
 // from here.
-#include "app/shell/program_state.h"
+#include "app/common/program_state.h"
 #include "app/shell/winmain.h"
 #include "platform/testing/driver.h"
 

@@ -4,7 +4,7 @@
 #include "app/files/design_files.h"
 #include "app/files/file_dialog.h"
 #include "app/files/resize_dialog.h"
-#include "app/shell/main_menu.h"
+#include "app/common/command_ids.h"
 #include "core/surface.h"
 #include "engine/render/palette.h"
 #include "engine/render/stereogram.h"

@@ -1,7 +1,7 @@
 // The file selection dialog as the user works it: the lists it shows, patterns, directories, the
 // root, names typed (empty, too long, a full path), double click, "Save as Bitmap" and cancelling.
 #include "app/files/file_dialog.h"
-#include "app/shell/main_menu.h"
+#include "app/common/command_ids.h"
 #include "files_support.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 // The dimension dialog through Edit > Resize...: larger and smaller designs, the undo copy's size,
 // cancelling, and the spins' limits.
 #include "app/files/resize_dialog.h"
-#include "app/render/views.h"
-#include "app/shell/main_menu.h"
+#include "app/views/views.h"
+#include "app/common/command_ids.h"
 #include "files_support.h"
 #include "spin/spin.h"
 

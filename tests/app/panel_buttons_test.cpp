@@ -2,7 +2,7 @@
 // which command reaches the main window, and what the command does to the tool, the brush
 // footprint and the screen cursor, click by click.
 #include "app/screen/screen_window.h"
-#include "app/shell/main_menu.h"
+#include "app/common/command_ids.h"
 #include "core/resources.h"
 #include "panel_fixture.h"
 

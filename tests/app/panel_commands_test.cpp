@@ -1,7 +1,9 @@
 // The panel's commands as the main window applies them: the screen cursor for each tool, shape,
 // size and display size, what a tool command ends first (text entry, a floating area, an object
 // button), and the commands that leave the footprint alone.
-#include "app/editor/panel_commands.h"
+#include "app/editor/text_tool.h"
+#include "app/panels/panel_commands.h"
+#include "core/user/window_backend.h"
 #include "app/screen/screen_window.h"
 #include "panel_fixture.h"
 
@@ -15,7 +17,7 @@ class PanelCommands : public PanelFixture {
     void SetUp() override
     {
         startWithPanel();
-        previousHooks_ = SetPanelCommandHooks(PanelCommandHooks{endText, removeArea});
+        previousHooks_ = SetPanelCommandHooks(PanelCommandHooks{removeArea});
         calls().clear();
     }
     void TearDown() override { SetPanelCommandHooks(previousHooks_); }
@@ -28,21 +30,8 @@ class PanelCommands : public PanelFixture {
         static std::vector<std::string> recorded;
         return recorded;
     }
-    static int& endTextResult()
-    {
-        static int result = 1;
-        return result;
-    }
 
   private:
-    static int endText(HWND, DRAW_STATE& state)
-    {
-        calls().push_back("EndText");
-        if (endTextResult()) {
-            state.bTextOn = 0;
-        }
-        return endTextResult();
-    }
     static int removeArea(HWND, DRAW_STATE& state)
     {
         calls().push_back("REMOVEAREA");
@@ -135,31 +124,33 @@ TEST_F(PanelCommands, BrushSettingsWaitForTheNextBrushTool)
 TEST_F(PanelCommands, ToolCommandsEndTextEntryExceptBetweenTextKinds)
 {
     command(kCmdTextBrush);
-    drawState().bTextOn = 1;
+    ASSERT_EQ(StartText(mainWindow(), drawState(), 10, 10), 1);
+    ASSERT_EQ(drawState().bTextOn, 1);
     command(kCmdTextKnife);
     command(kCmdTextBrush);
-    EXPECT_TRUE(calls().empty()) << "switching the text kind keeps the entry";
-    EXPECT_EQ(drawState().bTextOn, 1);
+    EXPECT_EQ(drawState().bTextOn, 1) << "switching the text kind keeps the entry";
     command(kCmdSize, 0x00010002);
     command(kCmdHeight, 80);
-    EXPECT_TRUE(calls().empty()) << "brush settings are no tool change";
+    EXPECT_EQ(drawState().bTextOn, 1) << "brush settings are no tool change";
+    platform::CaretInfo caret;
+    EXPECT_TRUE(platform::caretInfo(&caret));
 
     command(kCmdBrush);
-    EXPECT_EQ(calls(), std::vector<std::string>{"EndText"});
     EXPECT_EQ(drawState().bTextOn, 0);
+    EXPECT_FALSE(platform::caretInfo(&caret)) << "the caret went with the entry";
     EXPECT_EQ(drawState().Tool, BRUSH);
 }
 
-TEST_F(PanelCommands, FailingToEndTextEndsTheProgram)
+TEST_F(PanelCommands, EndingTextFreesTheCaretPictureAndTheProgramGoesOn)
 {
     command(kCmdTextBrush);
-    drawState().bTextOn = 1;
-    endTextResult() = 0;
+    ASSERT_EQ(StartText(mainWindow(), drawState(), 10, 10), 1);
+    EXPECT_TRUE(drawState().TextAttr.hBitmap);
     command(kCmdFill);
-    endTextResult() = 1;
-    EXPECT_EQ(calls(), std::vector<std::string>{"EndText"});
-    EXPECT_FALSE(programRunning());
-    EXPECT_TRUE(quitPosted());
+    EXPECT_FALSE(drawState().TextAttr.hBitmap);
+    EXPECT_EQ(drawState().Tool, FILL);
+    EXPECT_TRUE(programRunning());
+    EXPECT_TRUE(calls().empty()) << "no area was floating";
 }
 
 TEST_F(PanelCommands, ToolCommandsDropAFloatingArea)

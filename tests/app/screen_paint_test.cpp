@@ -158,7 +158,7 @@ class ScreenAreaPaintTest : public ScreenWindowTest {
     {
         AreaDrawing::calls = 0;
         AreaDrawing::result = 1;
-        previous_ = SetScreenCallbacks(ScreenCallbacks{&AreaDrawing::draw, nullptr});
+        previous_ = SetScreenCallbacks(ScreenCallbacks{&AreaDrawing::draw});
         showBitmap(200, 200);
         COPY_PASTE& area = state_.CopyPaste;
         area.nAreaX = 10;

@@ -1,6 +1,6 @@
 // Ending the program: Exit asks first, closing from the system menu does not, and either way
 // everything made at start-up is released and the quit message is posted.
-#include "app/shell/main_menu.h"
+#include "app/common/command_ids.h"
 #include "app_fixture.h"
 
 namespace app_test {

@@ -1,8 +1,8 @@
 // Start-up as the user sees it: the title screen, the "Start Program" box, the first view, and a
 // start-up that stops part-way.
-#include "app/screen/screen_attr.h"
+#include "app/common/screen_attr.h"
 #include "app/shell/lifecycle.h"
-#include "app/shell/main_menu.h"
+#include "app/common/command_ids.h"
 #include "app/shell/title_screen.h"
 #include "app_fixture.h"
 #include "core/gdi.h"

@@ -1,6 +1,6 @@
 #include "text_fixture.h"
 
-#include "app/screen/screen_window.h"
+#include "app/common/screen_protocol.h"
 
 namespace app_test {
 

@@ -4,7 +4,7 @@
 #include "text_fixture.h"
 
 #include "app/editor/font_dialog.h"
-#include "app/shell/main_menu.h"
+#include "app/common/command_ids.h"
 #include "core/gdi.h"
 #include "core/user/window_backend.h"
 #include "spin/spin.h"

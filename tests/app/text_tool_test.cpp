@@ -4,8 +4,8 @@
 #include "text_fixture.h"
 
 #include "engine/editor/undo.h"
-#include "app/render/views.h"
-#include "app/shell/main_menu.h"
+#include "app/views/views.h"
+#include "app/common/command_ids.h"
 #include "core/user/window_backend.h"
 #include "engine/editor/text_relief.h"
 

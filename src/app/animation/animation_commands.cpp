@@ -3,8 +3,8 @@
 #include "app/animation/frame_list_dialog.h"
 #include "app/animation/play_style_dialog.h"
 #include "app/animation/playback.h"
-#include "app/shell/command_steps.h"
-#include "app/shell/main_menu.h"
+#include "app/common/command_steps.h"
+#include "app/common/command_ids.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ constexpr CommandEntry kCommands[] = {
 
 }  // namespace
 
-std::span<const CommandEntry> AnimationMenuCommands()
+std::span<const CommandEntry> AnimationCommands()
 {
     return kCommands;
 }

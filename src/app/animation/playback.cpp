@@ -1,7 +1,7 @@
 #include "playback.h"
 
 #include "app/common/animation_save.h"
-#include "app/shell/full_view_class.h"
+#include "app/common/full_view_class.h"
 #include "engine/data/animation.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 // The keys of an open text entry: printable characters, Backspace/Delete and Enter, with the view
 // scrolled to keep the caret in sight and the changed part of the view drawn again.
 #include "app/editor/text_tool.h"
-#include "app/render/views.h"
-#include "app/screen/screen_window.h"
+#include "app/views/views.h"
+#include "app/common/screen_protocol.h"
 #include "engine/editor/edit_target.h"
 #include "engine/editor/text_relief.h"
 #include "engine/render/view_update.h"

@@ -2,8 +2,8 @@
 // text entry opens at the pointer.
 #include "app/editor/text_tool.h"
 #include "engine/editor/undo.h"
-#include "app/screen/screen_window.h"
-#include "app/shell/main_menu.h"
+#include "app/common/screen_protocol.h"
+#include "app/common/command_ids.h"
 
 int TextToolPress(HWND hWnd, DRAW_STATE& DrawState, WPARAM button, LPARAM position)
 {

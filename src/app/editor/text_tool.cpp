@@ -1,7 +1,7 @@
 // Opening and closing a text entry, and the caret that shows where the next character goes.
 #include "app/editor/text_tool.h"
 #include "app/common/attribute_block.h"
-#include "app/screen/screen_window.h"
+#include "app/common/screen_protocol.h"
 
 #include <string>
 

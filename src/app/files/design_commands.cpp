@@ -2,9 +2,9 @@
 
 #include "app/files/design_files.h"
 #include "app/files/resize_dialog.h"
-#include "app/render/views.h"
-#include "app/shell/command_steps.h"
-#include "app/view/zoom.h"
+#include "app/views/views.h"
+#include "app/common/command_steps.h"
+#include "app/views/zoom.h"
 
 #include <cstring>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The menu commands of the design files: "&New File...", "&Open File...", "&Save", "Save &As..."
 // and "&Resize...", and the unsaved-changes question that Exit and closing the main window ask.
-#include "app/shell/commands.h"
+#include "app/common/commands.h"
 
 CommandResult NewFileCommand(CommandContext& context);
 CommandResult OpenFileCommand(CommandContext& context);

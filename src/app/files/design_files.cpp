@@ -3,7 +3,7 @@
 
 #include "app/files/file_dialog.h"
 #include "app/files/stereogram_bitmap.h"
-#include "app/screen/screen_window.h"
+#include "app/common/screen_protocol.h"
 #include "engine/files/design_file_reader.h"
 #include "engine/files/design_file_writer.h"
 

@@ -3,7 +3,7 @@
 #include "resize_dialog.h"
 
 #include "app/common/spin_attributes.h"
-#include "app/screen/screen_window.h"
+#include "app/common/screen_protocol.h"
 #include "spin/spin.h"
 
 #include <algorithm>

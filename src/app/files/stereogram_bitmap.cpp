@@ -1,6 +1,6 @@
 #include "stereogram_bitmap.h"
 
-#include "app/render/views.h"
+#include "app/views/views.h"
 
 #include "engine/files/design_file_writer.h"
 #include "engine/render/dib_info.h"

@@ -1,6 +1,6 @@
 #include "app/screen/screen_cursors.h"
 
-#include "app/screen/screen_attr.h"
+#include "app/common/screen_attr.h"
 #include "engine/data/draw_state.h"
 
 namespace {

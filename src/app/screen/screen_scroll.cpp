@@ -1,7 +1,8 @@
 // Scrolling the screen window: the ranges follow the bitmap (or, zoomed, the matrix shown) and the
 // client size; the arrows move by 9 and a released thumb jumps. Page clicks and thumb tracking
 // are ignored.
-#include "app/render/views.h"
+#include "app/views/views.h"
+#include "app/editor/text_tool.h"
 #include "app/screen/screen_operations.h"
 #include "engine/data/draw_state.h"
 
@@ -143,9 +144,8 @@ int processScroll(HWND hWnd, const ScrollAxis& axis, WPARAM code, int position)
     } else {
         SendMessage(hWnd, kScreenRepaint, 0, 0);
     }
-    const auto& callbacks = screen_detail::screenModule().callbacks;
-    if (DrawState && DrawState->bTextOn && callbacks.UpdateCaret &&
-        !callbacks.UpdateCaret(hWnd, *DrawState)) {
+    // An open text entry's caret moves with the view.
+    if (DrawState && DrawState->bTextOn && !UpdateCaret(hWnd, *DrawState)) {
         return 0;
     }
     return 1;

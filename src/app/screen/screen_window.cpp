@@ -195,14 +195,6 @@ LRESULT SCREENWNDFN(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
     }
 }
 
-int SetScreenCursorCode(HWND hScreen, int index)
-{
-    const int previous = static_cast<std::int16_t>(
-        SetWindowWord(hScreen, kScreenWordCursor, static_cast<WORD>(static_cast<std::int16_t>(index))));
-    SendMessage(hScreen, kScreenApplyCursor, 0, 0);
-    return previous;
-}
-
 ScreenCallbacks SetScreenCallbacks(const ScreenCallbacks& callbacks)
 {
     return std::exchange(screenModule().callbacks, callbacks);

@@ -10,7 +10,8 @@
 //   - painters send kScreenRepaint (whole client, or one rectangle);
 //   - cursor changes go through SetScreenCursorCode (or word 12 and kScreenApplyCursor);
 //   - the main window receives kScreenPress for every button press and the screen's key-downs.
-#include "app/screen/screen_attr.h"
+#include "app/common/screen_attr.h"
+#include "app/common/screen_protocol.h"
 #include "app/screen/screen_cursors.h"
 #include "win16.h"
 
@@ -19,45 +20,16 @@ struct DRAW_STATE;
 // Class name of the screen window.
 inline constexpr char gszScreenName[] = "Screen";
 
-// To the screen window. wParam: the SCREENATTR handle. Takes the (new) view bitmap, updates the
-// scroll ranges and repaints everything.
-inline constexpr UINT kScreenAttach = WM_USER;
-// To the screen window. wParam 0: repaint the whole client area now. Otherwise width in the low
-// byte and height in the high byte of wParam, left and top in the low and high word of lParam:
-// repaint that client rectangle now.
-inline constexpr UINT kScreenRepaint = WM_USER + 1;
-// From the screen window to its parent: a button went down on the design. wParam 1 left,
-// 2 middle, 3 right; lParam the client position (x low word, y high word).
-inline constexpr UINT kScreenPress = WM_USER + 2;
-// To the screen window: show the cursor whose index is in word 12 at once.
-inline constexpr UINT kScreenApplyCursor = WM_USER + 3;
-
-inline constexpr WPARAM kPressLeft = 1;
-inline constexpr WPARAM kPressMiddle = 2;
-inline constexpr WPARAM kPressRight = 3;
-
-// wParam of kScreenRepaint for a rectangle of 1..255 x 1..255 pixels.
-constexpr WPARAM screenRepaintSize(int width, int height)
-{
-    return static_cast<WPARAM>(((height & 0xFF) << 8) | (width & 0xFF));
-}
-
 // Registers the class "Screen". The result of the registration.
 BOOL REGISTERSCREENCLASS(HINSTANCE hInstance);
 LRESULT SCREENWNDFN(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
 
-// Stores a cursor index in word 12 and applies it at once; returns the index that was there, so
-// a long operation can show the hourglass and put the old cursor back afterwards.
-int SetScreenCursorCode(HWND hScreen, int index);
-
-// Parts of the area selection and the text tool that the screen window calls while it scrolls
-// and paints. Each is handed the screen window and the design state and returns 1, or 0 after
-// reporting a failure. One that is not installed is skipped.
+// The part of the area selection that the screen window calls while it paints. It is handed the
+// screen window and the design state and returns 1, or 0 after reporting a failure. One that is
+// not installed is skipped. (The text caret follows a scroll through the editor's UpdateCaret.)
 struct ScreenCallbacks {
     // Draws the selected area's bitmap over the view.
     int (*REDRAWAREABORDER)(HWND hWnd, DRAW_STATE& DrawState, int bIsMove) = nullptr;
-    // Moves the text caret with the view.
-    int (*UpdateCaret)(HWND hWnd, DRAW_STATE& DrawState) = nullptr;
 };
 // Installs the callbacks (the program does this once at start-up) and returns the previous ones.
 ScreenCallbacks SetScreenCallbacks(const ScreenCallbacks& callbacks);

@@ -1,20 +1,21 @@
-#include "commands.h"
+#include "app/common/commands.h"
 
 #include <array>
 
 namespace {
 
-using MenuCommands = std::span<const CommandEntry> (*)();
+using CommandTable = std::span<const CommandEntry> (*)();
 
-constexpr std::array<MenuCommands, 8> kMenus = {
-    FileMenuCommands,    EditMenuCommands,       ViewMenuCommands, TextMenuCommands,
-    ObjectsMenuCommands, AnimationMenuCommands, AlgorithmsMenuCommands, HelpMenuCommands,
+// Each subsystem's table of the commands it carries out.
+constexpr std::array<CommandTable, 8> kTables = {
+    FileCommands,   EditCommands,      ViewCommands,      TextCommands,
+    ObjectCommands, AnimationCommands, AlgorithmCommands, HelpCommands,
 };
 
 CommandHandler findCommand(WORD id)
 {
-    for (MenuCommands menu : kMenus) {
-        for (const CommandEntry& entry : menu()) {
+    for (CommandTable table : kTables) {
+        for (const CommandEntry& entry : table()) {
             if (entry.id == id) {
                 return entry.handler;
             }

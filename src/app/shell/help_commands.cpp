@@ -1,6 +1,6 @@
 // The Help menu: the help pages, About, and the free-memory report.
-#include "app/shell/command_steps.h"
-#include "app/shell/main_menu.h"
+#include "app/common/command_steps.h"
+#include "app/common/command_ids.h"
 #include "app/shell/memory_report.h"
 
 #include <string>
@@ -55,7 +55,7 @@ constexpr CommandEntry kCommands[] = {
 
 } // namespace
 
-std::span<const CommandEntry> HelpMenuCommands()
+std::span<const CommandEntry> HelpCommands()
 {
     return kCommands;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The main window's creation and destruction: building the whole working state in its fixed order,
 // and releasing it again in its fixed order.
-#include "app/shell/program_state.h"
+#include "app/common/program_state.h"
 #include "win16.h"
 
 // The start-up sequence, run by the main window's creation message. On a failure (already

@@ -1,6 +1,6 @@
 #include "main_menu.h"
 
-#include "app/shell/program_state.h"
+#include "app/common/program_state.h"
 
 #include <span>
 

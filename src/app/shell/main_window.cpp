@@ -1,13 +1,13 @@
 #include "app/common/animation_save.h"
 #include "main_window.h"
 
-#include "app/editor/panel_commands.h"
+#include "app/panels/panel_commands.h"
 #include "app/editor/text_tool.h"
 #include "app/files/design_commands.h"
 #include "app/screen/screen_window.h"
-#include "app/shell/commands.h"
+#include "app/common/commands.h"
 #include "app/shell/lifecycle.h"
-#include "app/shell/program_state.h"
+#include "app/common/program_state.h"
 
 namespace {
 

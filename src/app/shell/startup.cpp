@@ -1,11 +1,9 @@
-#include "app/editor/panel_commands.h"
-#include "app/editor/text_tool.h"
 #include "engine/editor/undo.h"
 #include "app/panels/tool_panel.h"
-#include "app/render/views.h"
+#include "app/views/views.h"
 #include "app/screen/screen_window.h"
-#include "app/shell/full_view_class.h"
-#include "app/shell/main_menu.h"
+#include "app/common/full_view_class.h"
+#include "app/common/command_ids.h"
 #include "app/shell/title_screen.h"
 #include "engine/render/random_dots.h"
 #include "engine/render/two_dim_view.h"
@@ -151,8 +149,6 @@ int CreateChildren(HWND hWnd, ProgramState& program)
     // The object buttons join here when they exist; until then ghObjects stays 0 and nothing is
     // sent to them.
     REGISTERSCREENCLASS(program.ghInstance);
-    SetScreenCallbacks(ScreenCallbacks{nullptr, UpdateCaret});
-    SetPanelCommandHooks(PanelCommandHooks{EndText, nullptr});
     program.hScreenMem = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(SCREENATTR));
     if (!program.hScreenMem) {
         reportMemoryError(hWnd, "Can't allocate memory for Screen attributes");

@@ -1,6 +1,6 @@
 #include "title_screen.h"
 
-#include "app/shell/full_view_class.h"
+#include "app/common/full_view_class.h"
 
 #include <string>
 

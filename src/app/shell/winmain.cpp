@@ -5,11 +5,11 @@
 #include "app/files/file_dialog.h"
 #include "app/files/resize_dialog.h"
 #include "app/panels/tool_panel.h"
-#include "app/render/strip_dialog.h"
+#include "app/views/strip_dialog.h"
 #include "app/shell/main_menu.h"
 #include "app/shell/main_window.h"
-#include "app/shell/program_state.h"
-#include "app/view/view_dialogs.h"
+#include "app/common/program_state.h"
+#include "app/views/view_dialogs.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The Algorithms menu: how the stereogram fills what one eye cannot see.
-#include "app/render/views.h"
-#include "app/shell/command_steps.h"
-#include "app/shell/main_menu.h"
+#include "app/views/views.h"
+#include "app/common/command_steps.h"
+#include "app/common/command_ids.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ constexpr CommandEntry kCommands[] = {
 
 } // namespace
 
-std::span<const CommandEntry> AlgorithmsMenuCommands()
+std::span<const CommandEntry> AlgorithmCommands()
 {
     return kCommands;
 }

@@ -1,11 +1,11 @@
 // The Strip Generation dialog driven as a user drives it: spins set, buttons pressed, the
 // dialog-cancel key, through the driver's dialog hook.
-#include "app/render/strip_dialog.h"
-#include "app/render/views.h"
-#include "app/shell/main_menu.h"
+#include "app/views/strip_dialog.h"
+#include "app/views/views.h"
+#include "app/common/command_ids.h"
 #include "app_fixture.h"
 #include "engine/render/random_dots.h"
-#include "render_pictures.h"
+#include "views_pictures.h"
 #include "spin/spin.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 // The Objects menu: the paste mode (exactly one of Brush, Knife and Replace). The object and area
 // commands come with the object buttons and the area selection; until then they do nothing.
-#include "app/shell/command_steps.h"
-#include "app/shell/main_menu.h"
+#include "app/common/command_steps.h"
+#include "app/common/command_ids.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ constexpr CommandEntry kCommands[] = {
 
 } // namespace
 
-std::span<const CommandEntry> ObjectsMenuCommands()
+std::span<const CommandEntry> ObjectCommands()
 {
     return kCommands;
 }

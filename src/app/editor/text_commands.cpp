@@ -1,9 +1,9 @@
 // The Text menu: the seven style toggles of the text tool, each with its check mark (Rounded and
 // Angled exclude each other), and the font dialog, after which an open caret takes the new size.
+#include "app/common/command_ids.h"
+#include "app/common/command_steps.h"
 #include "app/editor/font_dialog.h"
 #include "app/editor/text_tool.h"
-#include "app/shell/command_steps.h"
-#include "app/shell/main_menu.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ constexpr CommandEntry kCommands[] = {
 
 } // namespace
 
-std::span<const CommandEntry> TextMenuCommands()
+std::span<const CommandEntry> TextCommands()
 {
     return kCommands;
 }

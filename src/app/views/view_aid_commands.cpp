@@ -1,11 +1,11 @@
 #include "view_aid_commands.h"
 
-#include "app/render/views.h"
-#include "app/shell/command_steps.h"
-#include "app/view/focus_dialog.h"
-#include "app/view/full_view.h"
-#include "app/view/grid_dialog.h"
-#include "app/view/zoom.h"
+#include "app/views/views.h"
+#include "app/common/command_steps.h"
+#include "app/views/focus_dialog.h"
+#include "app/views/full_view.h"
+#include "app/views/grid_dialog.h"
+#include "app/views/zoom.h"
 #include "engine/render/two_dim_view.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "full_view.h"
 
-#include "app/render/view_steps.h"
-#include "app/shell/full_view_class.h"
+#include "app/views/view_steps.h"
+#include "app/common/full_view_class.h"
 
 #include <algorithm>
 

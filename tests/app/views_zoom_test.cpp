@@ -2,7 +2,7 @@
 // a click outside the screen window cancelling, the magnified cells with their frames and the
 // two-pixel grid lines, the zoomed menu, and back.
 #include "app/screen/screen_window.h"
-#include "app/shell/main_menu.h"
+#include "app/common/command_ids.h"
 #include "core/surface.h"
 #include "engine/render/palette.h"
 #include "files_support.h"

@@ -1,8 +1,8 @@
 // The display focus and grid dialogs through the View menu: what each button changes and how the
 // views are redrawn.
-#include "app/shell/main_menu.h"
-#include "app/view/focus_dialog.h"
-#include "app/view/grid_dialog.h"
+#include "app/common/command_ids.h"
+#include "app/views/focus_dialog.h"
+#include "app/views/grid_dialog.h"
 #include "core/surface.h"
 #include "engine/render/palette.h"
 #include "files_support.h"

@@ -1,4 +1,4 @@
-#include "app/screen/screen_attr.h"
+#include "app/common/screen_attr.h"
 
 #include "app/common/attribute_block.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The View menu's viewing aids: "Full &View", "Zoom &In", "Zoom &Out", "Set Display &Focus..." and
 // "Grid...".
-#include "app/shell/commands.h"
+#include "app/common/commands.h"
 
 CommandResult FullViewCommand(CommandContext& context);
 CommandResult ZoomInCommand(CommandContext& context);

@@ -1,7 +1,7 @@
 #pragma once
 // The menu items each view enables or greys when it is drawn, and the two Algorithms items whose
 // check mark follows DrawState.Algorithm.
-#include "app/shell/main_menu.h"
+#include "app/common/command_ids.h"
 #include "engine/data/draw_state.h"
 #include "win16.h"
 

@@ -1,7 +1,7 @@
 // The last step of every view: the DIB in DrawState.BitMap becomes the device bitmap the screen
 // window shows, described by the program's one bitmap-info block.
 #include "app/common/attribute_block.h"
-#include "app/screen/screen_window.h"
+#include "app/common/screen_protocol.h"
 #include "engine/render/dib_info.h"
 #include "views.h"
 

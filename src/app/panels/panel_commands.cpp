@@ -1,7 +1,8 @@
 #include "panel_commands.h"
 
+#include "app/editor/text_tool.h"
 #include "app/panels/tool_panel.h"
-#include "app/screen/screen_window.h"
+#include "app/common/screen_protocol.h"
 #include "engine/editor/brush.h"
 
 #include <utility>
@@ -47,7 +48,7 @@ bool leavePreviousTool(HWND hWnd, WPARAM command, DRAW_STATE& DrawState)
 {
     const PanelCommandHooks& installed = hooks();
     const bool textKind = command == kCmdTextBrush || command == kCmdTextKnife;
-    if (DrawState.bTextOn && !textKind && installed.EndText && !installed.EndText(hWnd, DrawState)) {
+    if (DrawState.bTextOn && !textKind && !EndText(hWnd, DrawState)) {
         return false;
     }
     if (DrawState.CopyPaste.bAreaSelected && installed.REMOVEAREA) {

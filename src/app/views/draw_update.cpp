@@ -1,5 +1,5 @@
 // Redrawing whichever view is current, under the hourglass.
-#include "app/screen/screen_window.h"
+#include "app/common/screen_protocol.h"
 #include "views.h"
 
 namespace {

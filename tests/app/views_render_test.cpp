@@ -1,11 +1,11 @@
 // The views as the program shows them: pixels of the screen window against the engine's own
 // pictures, the menu each view command leaves, the algorithm items, the bitmap hand-over and the
 // redraw of the current view.
-#include "app/render/views.h"
+#include "app/views/views.h"
 #include "app/screen/screen_window.h"
-#include "app/shell/main_menu.h"
+#include "app/common/command_ids.h"
 #include "app_fixture.h"
-#include "render_pictures.h"
+#include "views_pictures.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -1,8 +1,10 @@
-// The View menu: the three views, and the viewing aids (Full View, Zoom, Display Focus, Grid).
-#include "app/render/views.h"
-#include "app/shell/command_steps.h"
-#include "app/shell/main_menu.h"
-#include "app/view/view_aid_commands.h"
+// The view commands: the three views, the viewing aids (Full View, Zoom, Display Focus, Grid)
+// and Edit > Generate Strip, which makes the strip the strip view shows.
+#include "app/views/views.h"
+#include "app/common/command_steps.h"
+#include "app/common/command_ids.h"
+#include "app/views/strip_dialog.h"
+#include "app/views/view_aid_commands.h"
 
 namespace {
 
@@ -44,6 +46,20 @@ CommandResult asThreeDimensions(CommandContext& context)
     return CommandResult::Done;
 }
 
+// A new strip replaces the strip matrix as a whole, so it takes a full backup and the panel's
+// third picker shows colours.
+CommandResult generateStrip(CommandContext& context)
+{
+    if (!GenerateStrip(context.hWnd, context.DrawState, context.program.ghInstance)) {
+        return CommandResult::Fatal;
+    }
+    fullBackup(context);
+    toolReset(context);
+    panelItemSet(context, 1);
+    greyUndo(context);
+    return CommandResult::Done;
+}
+
 constexpr CommandEntry kCommands[] = {
     {command::kThreeDStrip, threeDStrip},
     {command::kAsTwoDimensions, asTwoDimensions},
@@ -53,11 +69,12 @@ constexpr CommandEntry kCommands[] = {
     {command::kZoomOut, ZoomOutCommand},
     {command::kSetDisplayFocus, DisplayFocusCommand},
     {command::kGrid, GridCommand},
+    {command::kGenerateStrip, generateStrip},
 };
 
 } // namespace
 
-std::span<const CommandEntry> ViewMenuCommands()
+std::span<const CommandEntry> ViewCommands()
 {
     return kCommands;
 }

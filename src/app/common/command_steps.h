@@ -1,7 +1,7 @@
 #pragma once
 // The steps many commands share: the tool reset, the hourglass and arrow cursors on the screen
 // window, switching the tool panel's third picker, the full undo backup and greying Undo.
-#include "app/shell/commands.h"
+#include "app/common/commands.h"
 
 namespace command_steps {
 

@@ -5,11 +5,10 @@
 #include "engine/data/draw_state.h"
 #include "win16.h"
 
-// What a tool command ends first: a text entry in progress and a floating area. Each is handed the
-// main window and the design state; EndText returns 1, or 0 after reporting a failure. One that
-// is not installed is skipped (nothing can be in progress without it).
+// What a tool command ends first: a text entry in progress (the editor's EndText) and a floating
+// area. REMOVEAREA is handed the main window and the design state; when it is not installed it is
+// skipped (nothing can be in progress without it).
 struct PanelCommandHooks {
-    int (*EndText)(HWND hWnd, DRAW_STATE& DrawState) = nullptr;
     int (*REMOVEAREA)(HWND hWnd, DRAW_STATE& DrawState) = nullptr;
 };
 // Installs the hooks and returns the previous ones.

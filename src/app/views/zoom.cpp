@@ -1,11 +1,11 @@
 // ZoomIn's band, Zoom Out and the zoomed display's menu.
 #include "zoom.h"
 
-#include "app/render/view_menu.h"
-#include "app/render/views.h"
-#include "app/screen/screen_attr.h"
-#include "app/screen/screen_window.h"
-#include "app/shell/main_menu.h"
+#include "app/views/view_menu.h"
+#include "app/views/views.h"
+#include "app/common/screen_attr.h"
+#include "app/common/screen_protocol.h"
+#include "app/common/command_ids.h"
 #include "engine/render/zoom_view.h"
 
 #include <algorithm>

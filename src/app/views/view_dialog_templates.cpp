@@ -1,7 +1,7 @@
 // The layouts of the focus and grid dialogs.
-#include "app/view/focus_dialog.h"
-#include "app/view/grid_dialog.h"
-#include "app/view/view_dialogs.h"
+#include "app/views/focus_dialog.h"
+#include "app/views/grid_dialog.h"
+#include "app/views/view_dialogs.h"
 #include "spin/spin.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // until then they do nothing.
 #include "app/common/animation_save.h"
 #include "app/files/design_commands.h"
-#include "app/shell/command_steps.h"
-#include "app/shell/main_menu.h"
+#include "app/common/command_steps.h"
+#include "app/common/command_ids.h"
 
 namespace {
 
@@ -36,11 +36,12 @@ constexpr CommandEntry kCommands[] = {
     {command::kSave, SaveCommand},
     {command::kSaveAs, SaveAsCommand},
     {command::kExit, exitProgram},
+    {command::kResize, ResizeCommand},
 };
 
 } // namespace
 
-std::span<const CommandEntry> FileMenuCommands()
+std::span<const CommandEntry> FileCommands()
 {
     return kCommands;
 }

@@ -1,8 +1,8 @@
 // Full View: where the window goes and how large it is, the picture stretched into it, the grid
 // lines at their scaled places (never over the stereogram), and a click closing it.
-#include "app/shell/full_view_class.h"
-#include "app/shell/main_menu.h"
-#include "app/view/full_view.h"
+#include "app/common/full_view_class.h"
+#include "app/common/command_ids.h"
+#include "app/views/full_view.h"
 #include "core/surface.h"
 #include "files_support.h"
 

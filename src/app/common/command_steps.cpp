@@ -1,8 +1,8 @@
 #include "command_steps.h"
 
 #include "engine/editor/undo.h"
-#include "app/screen/screen_window.h"
-#include "app/shell/main_menu.h"
+#include "app/common/screen_protocol.h"
+#include "app/common/command_ids.h"
 
 namespace command_steps {
 
