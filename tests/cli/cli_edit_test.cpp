@@ -60,8 +60,10 @@ Rows zeros(int width, int height) { return Rows(static_cast<std::size_t>(height)
 // Runs edit on a design made from depth and returns the result's design.
 Rows editedDepth(const Rows& depth, const std::vector<std::string>& steps, Design& result)
 {
-    const std::string in = tempPath("edit_in.rdd");
-    const std::string out = tempPath("edit_out.rdd");
+    // CTest runs the cases in parallel processes, so each case has files of its own.
+    const std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+    const std::string in = tempPath(name + "_in.rdd");
+    const std::string out = tempPath(name + "_out.rdd");
     EXPECT_TRUE(Design(depth).save(in));
     std::vector<std::string> args = {"edit", in, out};
     args.insert(args.end(), steps.begin(), steps.end());

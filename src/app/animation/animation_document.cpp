@@ -3,6 +3,7 @@
 #include "app/animation/frame_list_dialog.h"
 #include "app/common/animation_save.h"
 #include "app/common/attribute_block.h"
+#include "app/common/screen_protocol.h"
 #include "app/files/file_dialog.h"
 #include "engine/files/animation_file.h"
 #include "engine/files/bitmap_file_reader.h"
@@ -23,13 +24,12 @@ void copyName(char* target, const std::string& name)
     std::strncpy(target, name.c_str(), kFrameNameLength - 1);
 }
 
-// The screen window's hourglass: its cursor code 1 and WM_USER + 3 so that it shows at once. The
-// next operation that sets a cursor (a tool choice) puts the arrow back.
+// The screen window's hourglass, shown at once. The next operation that sets a cursor (a tool
+// choice) puts the arrow back.
 void showBusyCursor(const DRAW_STATE& DrawState)
 {
     if (DrawState.hScreen) {
-        SetWindowWord(DrawState.hScreen, 12, 1);
-        SendMessage(DrawState.hScreen, WM_USER + 3, 0, 0);
+        SetScreenCursorCode(DrawState.hScreen, kCursorHourglass);
     }
 }
 

@@ -15,6 +15,12 @@ bool buttonDown(int button)
     return (GetAsyncKeyState(button) & 0x8000) != 0;
 }
 
+// Down now, or pressed since the last look: a click quicker than one pass of the loop still counts.
+bool buttonPressed(int button)
+{
+    return (GetAsyncKeyState(button) & 0x8001) != 0;
+}
+
 void paintBlack(HDC dc, int width, int height)
 {
     PatBlt(dc, 0, 0, width, height, BLACKNESS);
@@ -115,7 +121,7 @@ int RUNANIMATE(HWND hWnd, DRAW_STATE& DrawState, HINSTANCE hInstance)
     DWORD dwWaitTickCount = 0;
     // Each pass polls the buttons, and every poll lets the window system run and rests a moment,
     // so waiting for the next frame does not take a whole core.
-    while (!buttonDown(VK_RBUTTON)) {
+    while (!buttonPressed(VK_RBUTTON)) {
         const DWORD dwTickCount = GetTickCount();
         if (bFirstPicture || (dwTickCount > dwWaitTickCount && !bWait)) {
             bFirstPicture = false;
@@ -125,7 +131,7 @@ int RUNANIMATE(HWND hWnd, DRAW_STATE& DrawState, HINSTANCE hInstance)
             }
             dwWaitTickCount = dwTickCount + dwNextWait;
         }
-        if (buttonDown(VK_LBUTTON)) {
+        if (buttonPressed(VK_LBUTTON)) {
             bWait = !bWait;
             while (buttonDown(VK_LBUTTON) && !buttonDown(VK_RBUTTON)) {
             }

@@ -1,14 +1,13 @@
 // The keys of an open text entry: printable characters, Backspace/Delete and Enter, with the view
 // scrolled to keep the caret in sight and the changed part of the view drawn again.
 #include "app/editor/text_tool.h"
+#include "app/editor/view_redraw.h"
 #include "app/views/views.h"
 #include "app/common/screen_protocol.h"
 #include "engine/editor/edit_target.h"
 #include "engine/editor/text_relief.h"
-#include "engine/render/view_update.h"
 
 #include <algorithm>
-#include <vector>
 
 namespace {
 
@@ -70,36 +69,6 @@ void followCaretDown(const DRAW_STATE& DrawState, const VisibleCells& view)
     }
 }
 
-// Renders a rectangle of the edited matrix into the normal-size view bitmap.
-// FIXME: the editor's UPDATEBITMAP does this for every tool; use it once it is in place.
-int renderIntoView(HWND hWnd, DRAW_STATE& DrawState, const RECT& changed)
-{
-    ViewUpdateRect rect{changed.left, changed.top, changed.right - changed.left, changed.bottom - changed.top};
-    if (!DrawState.hBitmap || !AlignViewUpdate(DrawState, rect)) {
-        return 1;
-    }
-    std::vector<BYTE> bits(ViewUpdateBytes(rect));
-    RenderViewUpdate(DrawState, rect, bits.data());
-    HBITMAP piece;
-    if (!CREATE16COLORBM(hWnd, piece, static_cast<UINT>(rect.width), static_cast<UINT>(rect.height), 4, bits.data(),
-                         DrawState)) {
-        return 0;
-    }
-    const HDC windowDc = GetDC(hWnd);
-    const HDC from = CreateCompatibleDC(windowDc);
-    const HDC to = CreateCompatibleDC(windowDc);
-    ReleaseDC(hWnd, windowDc);
-    const HBITMAP oldFrom = SelectObject(from, piece);
-    const HBITMAP oldTo = SelectObject(to, DrawState.hBitmap);
-    BitBlt(to, rect.x, rect.y, rect.width, rect.height, from, 0, 0, SRCCOPY);
-    SelectObject(from, oldFrom);
-    SelectObject(to, oldTo);
-    DeleteDC(from);
-    DeleteDC(to);
-    DeleteObject(piece);
-    return 1;
-}
-
 // Shows the changed rectangle of the matrix again: zoomed the whole magnified view, at normal
 // size the rectangle, then the whole window (so the caret's old place is clean too).
 int redraw(HWND hWnd, DRAW_STATE& DrawState, const RECT& changed)
@@ -107,7 +76,11 @@ int redraw(HWND hWnd, DRAW_STATE& DrawState, const RECT& changed)
     if (isZoomed(DrawState)) {
         return DrawZoomIn(hWnd, DrawState, DrawState.nZoomStartX, DrawState.nZoomStartY);
     }
-    if (!renderIntoView(hWnd, DrawState, changed)) {
+    int x = changed.left;
+    int y = changed.top;
+    int width = changed.right - changed.left;
+    int height = changed.bottom - changed.top;
+    if (!UPDATEBITMAP(hWnd, DrawState, x, y, width, height)) {
         return 0;
     }
     SendMessage(DrawState.hScreen, kScreenRepaint, 0, 0);

@@ -31,7 +31,3 @@ int CaretSize(const DRAW_STATE& DrawState);
 // The font a character or the font dialog's example is drawn with: the face and cell height given,
 // bold, italic, underline and strike-out as the Text menu has them, drawn without smoothing.
 HFONT CreateTextFont(const TEXT_ATTR& text, LPCSTR face, int size);
-
-// A press on the screen window (kScreenPress: the button, the client position) while a text tool
-// is chosen in the depth or strip view: backs up for undo and opens a text entry there.
-int TextToolPress(HWND hWnd, DRAW_STATE& DrawState, WPARAM button, LPARAM position);

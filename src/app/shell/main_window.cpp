@@ -1,8 +1,9 @@
 #include "app/common/animation_save.h"
 #include "main_window.h"
 
+#include "app/editor/keyboard.h"
+#include "app/editor/screen_action.h"
 #include "app/panels/panel_commands.h"
-#include "app/editor/text_tool.h"
 #include "app/files/design_commands.h"
 #include "app/screen/screen_window.h"
 #include "app/common/commands.h"
@@ -61,8 +62,8 @@ BOOL RegisterMainWindowClass(HINSTANCE hInstance)
     return RegisterClass(&windowClass);
 }
 
-// Presses on the design (WM_USER + 2) and the object buttons (WM_USER + 3) reach the editor and the
-// object panel once those exist; until then they change nothing.
+// Presses on the design (WM_USER + 2) go to the editor; the object buttons (WM_USER + 3) reach
+// the object panel once it exists and until then change nothing.
 LRESULT main_window::WNDPROC(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     ProgramState& program = programState();
@@ -88,7 +89,7 @@ LRESULT main_window::WNDPROC(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPar
         }
         return 0;
     case kScreenPress:
-        if (!TextToolPress(hWnd, program.DrawState, wParam, lParam)) {
+        if (!PROCESSSCREENACTION(hWnd, wParam, lParam, program.DrawState, program.ghPanel)) {
             endProgram(hWnd);
         }
         return 0;

@@ -10,8 +10,3 @@ BOOL RegisterMainWindowClass(HINSTANCE hInstance);
 namespace main_window {
 LRESULT WNDPROC(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
 }
-
-// A key pressed on the main or the screen window: the up and down arrows step the drawing height
-// while either is held; other keys go to a text entry in progress. 1, or 0 when the text tool
-// failed fatally.
-int ProcessKeyDown(HWND hWnd, HWND hPanel, DRAW_STATE& DrawState, WPARAM key, LPARAM keyData);

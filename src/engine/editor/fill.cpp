@@ -4,12 +4,30 @@
 #include "engine/editor/undo.h"
 
 #include <algorithm>
+#include <array>
 #include <new>
 #include <tuple>
 #include <utility>
 #include <vector>
 
 namespace {
+
+// Scans a line of cells from position p toward 0 and toward length - 1 while the cells are 0; an
+// edge reached without a non-zero cell is where the scan stops.
+template <class CellAt>
+std::pair<FillNeighbour, FillNeighbour> scanLine(int p, int length, CellAt cellAt)
+{
+    int c = p;
+    while (cellAt(c) == 0 && c > 0) {
+        --c;
+    }
+    const FillNeighbour before{p - c, cellAt(c)};
+    c = p;
+    while (cellAt(c) == 0 && c < length - 1) {
+        ++c;
+    }
+    return {before, FillNeighbour{c - p, cellAt(c)}};
+}
 
 // The matrix as the interpolation reads it, limited to the edited matrix's size: UndoData may be
 // larger, and its cells beyond the design belong to no part of it.
@@ -23,40 +41,39 @@ struct UndoView {
     // Scans row y from column x to the left and to the right while the cells are 0.
     std::pair<FillNeighbour, FillNeighbour> scanRow(int x, int y) const
     {
-        int c = x;
-        while (at(c, y) == 0 && c > 0) {
-            --c;
-        }
-        const FillNeighbour left{x - c, at(c, y)};
-        c = x;
-        while (at(c, y) == 0 && c < width - 1) {
-            ++c;
-        }
-        return {left, FillNeighbour{c - x, at(c, y)}};
+        return scanLine(x, width, [this, y](int c) { return at(c, y); });
     }
 
     std::pair<FillNeighbour, FillNeighbour> scanColumn(int x, int y) const
     {
-        int r = y;
-        while (at(x, r) == 0 && r > 0) {
-            --r;
-        }
-        const FillNeighbour up{y - r, at(x, r)};
-        r = y;
-        while (at(x, r) == 0 && r < height - 1) {
-            ++r;
-        }
-        return {up, FillNeighbour{r - y, at(x, r)}};
+        const BYTE* column = undo.X[x].Y;
+        return scanLine(y, height, [column](int r) { return column[r]; });
     }
 };
+
+// 1.0 / d for the distances a design can have, worked out when the program is compiled: the same
+// double the division gives, without a division for every cell.
+constexpr int kTabledReciprocals = 4096;
+constexpr std::array<double, kTabledReciprocals> kReciprocals = [] {
+    std::array<double, kTabledReciprocals> values{};
+    for (int d = 1; d < kTabledReciprocals; ++d) {
+        values[static_cast<std::size_t>(d)] = 1.0 / d;
+    }
+    return values;
+}();
+
+double reciprocal(int distance)
+{
+    return distance < kTabledReciprocals ? kReciprocals[static_cast<std::size_t>(distance)] : 1.0 / distance;
+}
 
 void atLeastOne(FillNeighbour& neighbour) { neighbour.distance = std::max(neighbour.distance, 1); }
 
 // The inverse-distance average of the four neighbours. The horizontal pair comes from the memory
-// when the previous cell was the left neighbour in the same row, else from scanRow; the vertical
-// pair always from columnNeighbours.
-template <class ColumnNeighbours>
-BYTE interpolate(const UndoView& view, int x, int y, FillNeighbourMemory& memory, ColumnNeighbours columnNeighbours)
+// when the previous cell was the left neighbour in the same row, else from rowNeighbours; the
+// vertical pair always from columnNeighbours.
+template <class RowNeighbours, class ColumnNeighbours>
+BYTE interpolate(int x, int y, FillNeighbourMemory& memory, RowNeighbours rowNeighbours, ColumnNeighbours columnNeighbours)
 {
     FillNeighbour left{};
     FillNeighbour right{};
@@ -64,7 +81,7 @@ BYTE interpolate(const UndoView& view, int x, int y, FillNeighbourMemory& memory
         left = {memory.nLastDistLeft + 1, memory.nLastLeftDepth};
         right = {memory.nLastDistRight - 1, memory.nLastRightDepth};
     } else {
-        std::tie(left, right) = view.scanRow(x, y);
+        std::tie(left, right) = rowNeighbours(x, y);
     }
     atLeastOne(left);
     atLeastOne(right);
@@ -80,7 +97,8 @@ BYTE interpolate(const UndoView& view, int x, int y, FillNeighbourMemory& memory
     const double dDown = down.distance;
     const double dLeft = left.distance;
     const double dRight = right.distance;
-    const auto fFactor = static_cast<float>(1.0 / (1.0 / dUp + 1.0 / dDown + 1.0 / dLeft + 1.0 / dRight));
+    const auto fFactor = static_cast<float>(
+        1.0 / (reciprocal(up.distance) + reciprocal(down.distance) + reciprocal(left.distance) + reciprocal(right.distance)));
     const double f = fFactor;
     const double v = left.value * (f / dLeft) + right.value * (f / dRight) + up.value * (f / dUp) +
                      down.value * (f / dDown) + 0.5;
@@ -103,37 +121,62 @@ struct Point {
 BYTE GetFillPixelValue(const DATA_MATRIX& UndoData, UINT width, UINT height, int x, int y, FillNeighbourMemory& memory)
 {
     const UndoView view = viewOf(UndoData, width, height);
-    return interpolate(view, x, y, memory, [&view](int cx, int cy) { return view.scanColumn(cx, cy); });
+    return interpolate(
+        x, y, memory, [&view](int cx, int cy) { return view.scanRow(cx, cy); },
+        [&view](int cx, int cy) { return view.scanColumn(cx, cy); });
 }
 
 bool NearestNonZeroTables::build(const DATA_MATRIX& undo, UINT width, UINT height)
 {
     const UndoView view = viewOf(undo, width, height);
     const std::size_t cells = static_cast<std::size_t>(view.width) * static_cast<std::size_t>(view.height);
-    up_.reset(new (std::nothrow) std::uint16_t[cells]);
-    down_.reset(new (std::nothrow) std::uint16_t[cells]);
-    if (!up_ || !down_) {
-        up_.reset();
-        down_.reset();
+    table_.reset(new (std::nothrow) VerticalNeighbours[cells]);
+    rows_.reset(new (std::nothrow) BYTE[cells]);
+    if (!table_ || !rows_) {
+        table_.reset();
+        rows_.reset();
         return false;
     }
-    undo_ = &undo;
     width_ = static_cast<UINT>(view.width);
     height_ = static_cast<UINT>(view.height);
-    for (int x = 0; x < view.width; ++x) {
-        const BYTE* column = undo.X[x].Y;
-        std::uint16_t* up = up_.get() + static_cast<std::size_t>(x) * height_;
-        std::uint16_t* down = down_.get() + static_cast<std::size_t>(x) * height_;
-        // A scan that finds no non-zero cell stops at the edge: row 0 upward, the last row downward.
-        int last = 0;
+    // Columns are read in groups, so that each row of the table is written a group at a time while
+    // the group's column cells stay in the cache.
+    constexpr int kGroup = 32;
+    for (int x0 = 0; x0 < view.width; x0 += kGroup) {
+        const int columns = std::min(kGroup, view.width - x0);
+        // A scan that finds no non-zero cell stops at the edge, row 0 upward and the last row
+        // downward, whose value is then 0.
+        int row[kGroup];
+        BYTE value[kGroup];
+        std::fill(row, row + columns, 0);
+        std::fill(value, value + columns, BYTE{0});
         for (int y = 0; y < view.height; ++y) {
-            last = column[y] != 0 ? y : last;
-            up[y] = static_cast<std::uint16_t>(last);
+            VerticalNeighbours* out = table_.get() + static_cast<std::size_t>(y) * width_ + x0;
+            BYTE* copy = rows_.get() + static_cast<std::size_t>(y) * width_ + x0;
+            for (int i = 0; i < columns; ++i) {
+                const BYTE cell = view.at(x0 + i, y);
+                copy[i] = cell;
+                if (cell != 0) {
+                    row[i] = y;
+                    value[i] = cell;
+                }
+                out[i].upRow = static_cast<std::uint16_t>(row[i]);
+                out[i].upValue = value[i];
+            }
         }
-        last = view.height - 1;
+        std::fill(row, row + columns, view.height - 1);
+        std::fill(value, value + columns, BYTE{0});
         for (int y = view.height - 1; y >= 0; --y) {
-            last = column[y] != 0 ? y : last;
-            down[y] = static_cast<std::uint16_t>(last);
+            VerticalNeighbours* out = table_.get() + static_cast<std::size_t>(y) * width_ + x0;
+            for (int i = 0; i < columns; ++i) {
+                const BYTE cell = view.at(x0 + i, y);
+                if (cell != 0) {
+                    row[i] = y;
+                    value[i] = cell;
+                }
+                out[i].downRow = static_cast<std::uint16_t>(row[i]);
+                out[i].downValue = value[i];
+            }
         }
     }
     return true;
@@ -141,12 +184,13 @@ bool NearestNonZeroTables::build(const DATA_MATRIX& undo, UINT width, UINT heigh
 
 BYTE NearestNonZeroTables::value(int x, int y, FillNeighbourMemory& memory) const
 {
-    const UndoView view{*undo_, static_cast<int>(width_), static_cast<int>(height_)};
-    return interpolate(view, x, y, memory, [this, &view](int cx, int cy) {
-        const std::size_t at = static_cast<std::size_t>(cx) * height_ + static_cast<std::size_t>(cy);
-        const int upRow = up_[at];
-        const int downRow = down_[at];
-        return std::pair{FillNeighbour{cy - upRow, view.at(cx, upRow)}, FillNeighbour{downRow - cy, view.at(cx, downRow)}};
+    const auto rowNeighbours = [this](int cx, int cy) {
+        const BYTE* row = rows_.get() + static_cast<std::size_t>(cy) * width_;
+        return scanLine(cx, static_cast<int>(width_), [row](int c) { return row[c]; });
+    };
+    return interpolate(x, y, memory, rowNeighbours, [this](int cx, int cy) {
+        const VerticalNeighbours& n = table_[static_cast<std::size_t>(cy) * width_ + static_cast<std::size_t>(cx)];
+        return std::pair{FillNeighbour{cy - n.upRow, n.upValue}, FillNeighbour{n.downRow - cy, n.downValue}};
     });
 }
 

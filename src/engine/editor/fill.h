@@ -34,22 +34,30 @@ struct FillNeighbour {
 BYTE GetFillPixelValue(const DATA_MATRIX& UndoData, UINT width, UINT height, int x, int y,
                        FillNeighbourMemory& memory);
 
-// The same values from tables built once per fill: for every cell the nearest non-zero row at or
-// above it and at or below it, one pass per column. Rows need no table: the remembered left and
-// right neighbours serve every cell of a run but the first, whose scans end at the run's ends.
+// The same values from tables built once per fill, in one pass per column: for every cell the
+// nearest non-zero row at or above it and at or below it with their values, and the matrix itself
+// row by row. Both are kept in the order the fill visits cells in, so a run reads them straight
+// through. The rows need no nearest-neighbour table: the remembered left and right neighbours
+// serve every cell of a run but the first, whose scans end at the run's ends.
 class NearestNonZeroTables {
 public:
-    // Builds the tables for the width x height top-left part of undo; false when memory is short
+    // Builds the table for the width x height top-left part of undo; false when memory is short
     // (nothing is kept then).
     bool build(const DATA_MATRIX& undo, UINT width, UINT height);
     BYTE value(int x, int y, FillNeighbourMemory& memory) const;
 
 private:
-    const DATA_MATRIX* undo_ = nullptr;
+    struct VerticalNeighbours {
+        std::uint16_t upRow;
+        std::uint16_t downRow;
+        BYTE upValue;
+        BYTE downValue;
+    };
+
     UINT width_ = 0;
     UINT height_ = 0;
-    std::unique_ptr<std::uint16_t[]> up_;    // column-major: stop row of the scan upward
-    std::unique_ptr<std::uint16_t[]> down_;  // column-major: stop row of the scan downward
+    std::unique_ptr<VerticalNeighbours[]> table_;  // row-major: cell (x, y) at y * width + x
+    std::unique_ptr<BYTE[]> rows_;                 // the matrix, row-major
 };
 
 enum class FillMethod { Direct, NearestTables };

@@ -24,6 +24,9 @@ struct DibView {
     // a given row (see hasRow).
     std::uint32_t pixel(int x, int y) const;
     bool hasRow(int y) const;
+    // The colours of the first `count` pixels of row y (from the top) into out, as pixel() gives
+    // them; a whole row at a time, because bitmaps made from files decode every pixel.
+    void decodeRow(int y, int count, std::uint32_t* out) const;
 };
 
 // Reads and checks a header: uncompressed, one plane, 1, 4, 8, 24 or 32 bits, sizes within

@@ -2,6 +2,7 @@
 #include "dib.h"
 #include "raster.h"
 
+#include <algorithm>
 #include <cstring>
 
 using namespace platform::gdi;
@@ -89,6 +90,13 @@ HBITMAP CreateDIBitmap(HDC dc, const BITMAPINFOHEADER* header, DWORD init, const
         return HBITMAP(handle);
     }
     Surface& pixels = *findObjectAs<BitmapObject>(handle)->pixels;
+    if (!monochrome) {
+        const int count = std::min(dib->width, pixels.width);
+        for (int y = 0; y < rows && y < pixels.height; ++y) {
+            dib->decodeRow(y, count, &pixels.at(0, y));
+        }
+        return HBITMAP(handle);
+    }
     for (int y = 0; y < rows; ++y) {
         for (int x = 0; x < dib->width; ++x) {
             const std::uint32_t color = dib->pixel(x, y);

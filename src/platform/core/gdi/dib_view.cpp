@@ -119,6 +119,40 @@ std::uint32_t DibView::pixel(int x, int y) const
     return colors[index < colors.size() ? index : 0];
 }
 
+void DibView::decodeRow(int y, int count, std::uint32_t* out) const
+{
+    const int memoryRow = topDown ? y : height - 1 - y;
+    const BYTE* row = bits + static_cast<std::size_t>(memoryRow - firstRow) * rowBytes;
+    const std::size_t tableSize = colors.size();
+    // An index beyond a short colour table takes the first entry, as in pixel().
+    const auto lookUp = [this, tableSize](unsigned index) { return colors[index < tableSize ? index : 0]; };
+    switch (bitCount) {
+    case 1:
+        for (int x = 0; x < count; ++x) {
+            out[x] = lookUp((row[x >> 3] >> (7 - (x & 7))) & 1u);
+        }
+        break;
+    case 4:
+        for (int x = 0; x < count; ++x) {
+            out[x] = lookUp((x & 1) ? (row[x >> 1] & 0x0Fu) : (row[x >> 1] >> 4u));
+        }
+        break;
+    case 8:
+        for (int x = 0; x < count; ++x) {
+            out[x] = lookUp(row[x]);
+        }
+        break;
+    default: {
+        const std::size_t step = bitCount == 24 ? 3 : 4;
+        for (int x = 0; x < count; ++x) {
+            const BYTE* p = row + step * static_cast<std::size_t>(x);
+            out[x] = (std::uint32_t{p[2]} << 16) | (std::uint32_t{p[1]} << 8) | p[0];
+        }
+        break;
+    }
+    }
+}
+
 Surface decodeDib(const DibView& dib)
 {
     Surface pixels(dib.width, dib.height, 0);

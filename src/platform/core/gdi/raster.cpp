@@ -1,5 +1,7 @@
 #include "raster.h"
 
+#include <algorithm>
+
 namespace platform::gdi {
 
 std::uint32_t applyRop(BYTE rop, std::uint32_t pattern, std::uint32_t source, std::uint32_t dest)
@@ -72,6 +74,26 @@ void transfer(Canvas& canvas, const PixelRect& dest, const SourcePixels* source,
     }
     const Surface* from = reading.surface;
     const bool sameSize = srcWidth == dest.width() && srcHeight == dest.height();
+    // A plain copy of same-sized pixels of one kind, the most common transfer (every view and
+    // every animation frame), goes row by row without the per-pixel raster operation.
+    constexpr BYTE kSourceCopy = 0xCC;
+    if (from != nullptr && sameSize && rop == kSourceCopy && reading.conversion == SourcePixels::Conversion::None) {
+        for (int y = visible.top; y < visible.bottom; ++y) {
+            const long long sy = srcY + (y - dest.top);
+            if (sy < 0 || sy >= from->height) {
+                continue;
+            }
+            const long long firstX = std::max<long long>(visible.left, dest.left - static_cast<long long>(srcX));
+            const long long endX =
+                std::min<long long>(visible.right, dest.left - static_cast<long long>(srcX) + from->width);
+            for (long long x = firstX; x < endX; ++x) {
+                target.at(static_cast<int>(x), y) =
+                    from->at(static_cast<int>(srcX + (x - dest.left)), static_cast<int>(sy)) & 0x00FFFFFFu;
+            }
+        }
+        canvas.touch(visible);
+        return;
+    }
     for (int y = visible.top; y < visible.bottom; ++y) {
         int sy = 0;
         if (from != nullptr) {

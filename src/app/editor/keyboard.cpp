@@ -1,8 +1,8 @@
 // The main window's keys: the up and down arrows step the drawing height through the tool panel's
 // height spin, which reports the value back so that nHeight takes it; every other key goes to an
 // open text entry.
+#include "app/editor/keyboard.h"
 #include "app/editor/text_tool.h"
-#include "app/shell/main_window.h"
 
 namespace {
 
