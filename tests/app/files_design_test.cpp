@@ -135,10 +135,18 @@ TEST_F(DesignFilesTest, ASaveThatFailsIsReportedAndLosesNothing)
     EXPECT_EQ(drawState().bModified, 1);
     EXPECT_TRUE(programRunning()) << "a failed save is not fatal";
 
-    // A directory chosen as the file is refused the same way, without the replace question.
+    // A folder typed as the name is entered rather than written over: the dialog stays open in it.
     fs::create_directory(folder() / "folder.rdd");
-    saveAs("folder.rdd");
-    EXPECT_EQ(lastBox().text, "Can't open write file: " + pathOf("folder.rdd"));
+    std::string shownAfter;
+    onDialog("SAVEFILENAME", [this, &shownAfter](HWND dialog) {
+        typeNow(dialog, file_dialog::kNameEdit, "folder.rdd");
+        pressNow(dialog, file_dialog::kConfirm);
+        shownAfter = controlText(dialog, file_dialog::kCurrentDirectory);
+        driver.clickButton(dialog, file_dialog::kCancel);
+    });
+    choose(command::kSaveAs);
+    EXPECT_EQ(shownAfter, pathOf("folder.rdd"));
+    EXPECT_EQ(boxCount(), 2u) << boxesShown();
     EXPECT_TRUE(fs::is_directory(folder() / "folder.rdd"));
     EXPECT_EQ(std::distance(fs::directory_iterator(folder()), fs::directory_iterator()), 1)
         << "no partial file is left behind";

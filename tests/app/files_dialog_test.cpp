@@ -5,6 +5,7 @@
 #include "files_support.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 namespace app_test {
@@ -249,6 +250,98 @@ TEST_F(FileDialogTest, SaveAsBitmapSwitchesTheFilterBothWays)
     EXPECT_EQ(offFilter, "*.RDD");
     EXPECT_EQ(offChecked, 0u);
     EXPECT_EQ(saveBitmap, 1) << "the choice at the moment of confirmation";
+}
+
+// A double click on a folder: the first press changes to it, the second lands on the refilled
+// list at the same row; only a later click there goes on.
+TEST_F(FileDialogTest, ADoubleClickOnAFolderOpensExactlyThatFolder)
+{
+    fs::create_directory(folder() / "sub" / "deeper");
+    std::string afterDoubleClick;
+    std::string afterLaterClick;
+    run("OPENFILENAME", FT_DATA, [&](HWND dialog) {
+        const std::vector<std::string> entries = listEntries(dialog, kDirectoryList);
+        const int row = static_cast<int>(std::find(entries.begin(), entries.end(), "[sub]") - entries.begin());
+        driver.selectListItem(dialog, kDirectoryList, row);
+        driver.selectListItem(dialog, kDirectoryList, row);
+        driver.doubleClickListItem(dialog, kDirectoryList, row);
+        driver.after(100).action([&, dialog] { afterDoubleClick = controlText(dialog, kCurrentDirectory); });
+        driver.after(600).action([&, dialog, row] { driver.selectListItem(dialog, kDirectoryList, row); });
+        driver.after(100).action([&, dialog] {
+            afterLaterClick = controlText(dialog, kCurrentDirectory);
+            driver.clickButton(dialog, kCancel);
+        });
+    });
+    EXPECT_EQ(afterDoubleClick, pathOf("sub"));
+    EXPECT_EQ(afterLaterClick, pathOf("sub/deeper")) << "row 1 of sub is [deeper]";
+}
+
+// "*" or "?" anywhere makes a pattern; a folder part, "~" or a typed folder changes the directory;
+// the dialog stays open throughout.
+TEST_F(FileDialogTest, PatternsAnywhereAndTypedFoldersChangeWhatIsListed)
+{
+    for (const char* file : {"d1.rdd", "d2.rdd", "sub/dx.rdd"}) {
+        writeFile(folder() / file, "x");
+    }
+    const char* previousHome = std::getenv("HOME");
+    const std::string home = previousHome ? previousHome : "";
+    setenv("HOME", pathOf("sub").c_str(), 1);
+    struct Step {
+        std::string typed;
+        std::string directory;
+        std::vector<std::string> files;
+        std::string filter;
+    };
+    const Step steps[] = {
+        {"d*.rdd", folder().string(), {"d1.rdd", "d2.rdd"}, "d*.rdd"},
+        {"?.rdd", folder().string(), {"B.RDD", "a.rdd"}, "?.rdd"},
+        {"sub/d*.rdd", pathOf("sub"), {"dx.rdd"}, "d*.rdd"},
+        {"..", folder().string(), {"d1.rdd", "d2.rdd"}, "d*.rdd"},
+        {"~/*.rdd", pathOf("sub"), {"dx.rdd", "inner.rdd"}, "*.rdd"},
+        {folder().string(), folder().string(), {"B.RDD", "a.rdd", "d1.rdd", "d2.rdd"}, "*.rdd"},
+    };
+    std::vector<std::string> problems;
+    run("OPENFILENAME", FT_DATA, [&](HWND dialog) {
+        for (const Step& step : steps) {
+            typeNow(dialog, kNameEdit, step.typed);
+            pressNow(dialog, kConfirm);
+            if (!IsWindow(dialog)) {
+                problems.push_back(step.typed + ": the dialog closed");
+                return;
+            }
+            const std::string directory = controlText(dialog, kCurrentDirectory);
+            const std::vector<std::string> files = listEntries(dialog, kFileList);
+            const std::string filter = controlText(dialog, kNameEdit);
+            if (directory != step.directory || files != step.files || filter != step.filter) {
+                problems.push_back(step.typed + ": " + directory + " | " + filter + " | " +
+                                   std::to_string(files.size()) + " files");
+            }
+        }
+        driver.clickButton(dialog, kCancel);
+    });
+    setenv("HOME", home.c_str(), 1);
+    EXPECT_EQ(problems, std::vector<std::string>{});
+    EXPECT_EQ(driver.messageBoxes().size(), 1u) << boxesShown();
+}
+
+// Ticking "Save as Bitmap" rewrites the name field; a click in it, Ctrl+A and a name typed then
+// give exactly that name.
+TEST_F(FileDialogTest, ANameTypedAfterTickingSaveAsBitmapIsTakenAsTyped)
+{
+    BOOL saveBitmap = 0;
+    const int result = run(
+        "SAVEFILENAME", FT_DATA,
+        [&](HWND dialog) {
+            pressNow(dialog, kSaveAsBitmap);
+            const HWND edit = GetDlgItem(dialog, kNameEdit);
+            driver.after(20).action([edit] { platform::nativeFocus(edit); });
+            driver.after(20).keyDown(VK_CONTROL).key('A').keyUp(VK_CONTROL);
+            driver.type("dome2_stereo").key(VK_RETURN);
+        },
+        &saveBitmap);
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(std::string(name), pathOf("dome2_stereo"));
+    EXPECT_EQ(saveBitmap, 1);
 }
 
 TEST_F(FileDialogTest, TheCancelKeyCancels)

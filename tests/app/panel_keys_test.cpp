@@ -105,5 +105,51 @@ TEST_F(PanelKeys, HeightStopsAtTheSpinLimits)
     EXPECT_EQ(drawState().nHeight, 255);
 }
 
+// The keyboard repeats a held key: its presses come with the "was down" bit while the stepping
+// loop already repeats. None of them may start another step once the key is up.
+TEST_F(PanelKeys, TheKeyboardsOwnRepeatAddsNoStepsAfterTheRelease)
+{
+    const DWORD start = driver.now() + 100;
+    driver.at(start).keyDown(VK_UP);
+    for (DWORD at = start + 500; at < start + 2000; at += 33) {
+        driver.at(at).keyDown(VK_UP);
+    }
+    driver.at(start + 2000).keyUp(VK_UP);
+    driver.runUntil([this] { return driver.pendingInput() == 0; }, "the key to be released");
+    driver.runUntilIdle();
+    ASSERT_FALSE(steps.empty());
+    EXPECT_LT(steps.back().first, start + 2000) << steps.size() << " steps";
+    EXPECT_EQ(drawState().nHeight, 50 + static_cast<int>(steps.size()));
+}
+
+// The height spin takes a typed number (Return, or the focus leaving, applies it, within the
+// limits, with one report) and steps with the mouse wheel.
+TEST_F(PanelKeys, AHeightTypedIntoTheSpinOrWheeledIsTaken)
+{
+    const POINT valueBox{90, 16};
+    clickAt(control(kHeightSpin), valueBox);
+    ASSERT_EQ(GetFocus(), control(kHeightSpin));
+    steps.clear();
+    driver.after(20).type("120").key(VK_RETURN);
+    driver.runUntil([this] { return driver.pendingInput() == 0; }, "the typed height");
+    driver.runUntilIdle();
+    ASSERT_EQ(steps.size(), 1u);
+    EXPECT_EQ(steps[0].second, 120);
+    EXPECT_EQ(drawState().nHeight, 120);
+
+    driver.after(20).type("999").key(VK_RETURN);
+    driver.runUntil([this] { return driver.pendingInput() == 0; }, "a height beyond the limit");
+    driver.runUntilIdle();
+    EXPECT_EQ(drawState().nHeight, 255);
+
+    steps.clear();
+    driver.after(20).mouseMove(platform::testing::Driver::screenPoint(control(kHeightSpin), valueBox.x, valueBox.y));
+    driver.after(20).wheel(-2 * WHEEL_DELTA);
+    driver.runUntil([this] { return driver.pendingInput() == 0; }, "the wheel");
+    driver.runUntilIdle();
+    ASSERT_EQ(steps.size(), 1u);
+    EXPECT_EQ(drawState().nHeight, 253);
+}
+
 } // namespace
 } // namespace app_test

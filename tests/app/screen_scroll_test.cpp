@@ -5,6 +5,7 @@
 #include "screen_fixture.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 namespace screen_test {
@@ -70,8 +71,8 @@ TEST_F(ScreenScrollTest, BitmapLargerThanClientShowsBothBarsWithTheRestAsRange)
     EXPECT_EQ(word(kScreenWordVScrollMax), 400 - kBarredHeight);
 }
 
-// Arrows move by 9 within 0..maximum, a released thumb jumps (clamped); page clicks, thumb
-// tracking and the other codes change nothing.
+// Arrows move by 9 within 0..maximum, page clicks by the client size, a released thumb jumps
+// (clamped); thumb tracking and the other codes change nothing.
 struct ScrollCase {
     const char* name;
     UINT message;
@@ -128,16 +129,65 @@ INSTANTIATE_TEST_SUITE_P(
         ScrollCase{"ThumbBeyondMaximum", WM_HSCROLL, 0, SB_THUMBPOSITION, 400, kMaxX},
         ScrollCase{"ThumbBelowZero", WM_HSCROLL, 40, SB_THUMBPOSITION, -20, 0},
         ScrollCase{"ThumbTrackingIgnored", WM_HSCROLL, 40, SB_THUMBTRACK, 90, 40},
-        ScrollCase{"PageRightIgnored", WM_HSCROLL, 40, SB_PAGERIGHT, 0, 40},
-        ScrollCase{"PageLeftIgnored", WM_HSCROLL, 40, SB_PAGELEFT, 0, 40},
+        ScrollCase{"PageRightStopsAtTheMaximum", WM_HSCROLL, 40, SB_PAGERIGHT, 0, kMaxX},
+        ScrollCase{"PageLeftStopsAtZero", WM_HSCROLL, 40, SB_PAGELEFT, 0, 0},
         ScrollCase{"EndScrollIgnored", WM_HSCROLL, 40, SB_ENDSCROLL, 0, 40},
         ScrollCase{"DownArrowFromZero", WM_VSCROLL, 0, SB_LINEDOWN, 0, 9},
         ScrollCase{"UpArrowAtFiveStopsAtZero", WM_VSCROLL, 5, SB_LINEUP, 0, 0},
         ScrollCase{"DownArrowThreeBelowMaximumStopsAtIt", WM_VSCROLL, kMaxY - 3, SB_LINEDOWN, 0, kMaxY},
         ScrollCase{"VerticalThumbBeyondMaximum", WM_VSCROLL, 0, SB_THUMBPOSITION, 1000, kMaxY},
         ScrollCase{"VerticalThumbTrackingIgnored", WM_VSCROLL, 20, SB_THUMBTRACK, 60, 20},
-        ScrollCase{"PageDownIgnored", WM_VSCROLL, 20, SB_PAGEDOWN, 0, 20}),
+        ScrollCase{"PageDownStopsAtTheMaximum", WM_VSCROLL, 20, SB_PAGEDOWN, 0, kMaxY}),
     [](const ::testing::TestParamInfo<ScrollCase>& param) { return std::string(param.param.name); });
+
+// A large design: a page is what the client shows, a notch of the wheel three arrow steps (with
+// Shift, or a wheel tilted sideways, across), and each thumb is as long as the part shown.
+TEST_F(ScreenScrollTest, PagesWheelAndThumbsOnALargeBitmap)
+{
+    showBitmap(3000, 3000);
+    EXPECT_EQ(GetScrollPage(screen_, SB_HORZ), kBarredWidth);
+    EXPECT_EQ(GetScrollPage(screen_, SB_VERT), kBarredHeight);
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        int x, y;
+    };
+    auto wheel = [this](int delta, bool sideways, bool shift) {
+        return [this, delta, sideways, shift] {
+            driver_.after(10).mouseMove(platform::testing::Driver::screenPoint(screen_, 50, 50));
+            if (shift) {
+                driver_.keyDown(VK_SHIFT);
+            }
+            driver_.after(10).wheel(delta, sideways);
+            if (shift) {
+                driver_.after(10).keyUp(VK_SHIFT);
+            }
+            driver_.runUntil([this] { return driver_.pendingInput() == 0; }, "the wheel");
+            driver_.runUntilIdle();
+        };
+    };
+    const Step steps[] = {
+        {"page down", [this] { scroll(WM_VSCROLL, SB_PAGEDOWN); }, 0, kBarredHeight},
+        {"page down again", [this] { scroll(WM_VSCROLL, SB_PAGEDOWN); }, 0, 2 * kBarredHeight},
+        {"page up", [this] { scroll(WM_VSCROLL, SB_PAGEUP); }, 0, kBarredHeight},
+        {"page right", [this] { scroll(WM_HSCROLL, SB_PAGERIGHT); }, kBarredWidth, kBarredHeight},
+        {"wheel a notch towards the user", wheel(-120, false, false), kBarredWidth, kBarredHeight + 27},
+        {"wheel two notches away", wheel(240, false, false), kBarredWidth, kBarredHeight - 27},
+        {"wheel with Shift", wheel(-120, false, true), kBarredWidth + 27, kBarredHeight - 27},
+        {"wheel tilted left", wheel(-120, true, false), kBarredWidth, kBarredHeight - 27},
+        {"page down at the end", [this] { scroll(WM_VSCROLL, SB_THUMBPOSITION, 3000 - kBarredHeight - 5);
+                                          scroll(WM_VSCROLL, SB_PAGEDOWN); },
+         kBarredWidth, 3000 - kBarredHeight},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        EXPECT_EQ(word(kScreenWordHScrollPos), step.x) << step.what;
+        EXPECT_EQ(word(kScreenWordVScrollPos), step.y) << step.what;
+        EXPECT_EQ(GetScrollPos(screen_, SB_VERT), step.y) << step.what;
+    }
+    const platform::Surface shown = snapshot();
+    EXPECT_EQ(shown.at(0, 0), bitmapPixel(kBarredWidth, 3000 - kBarredHeight));
+}
 
 TEST_F(ScreenScrollTest, GrowingTheWindowPastTheBitmapHidesBothBarsAndResetsTheOrigin)
 {

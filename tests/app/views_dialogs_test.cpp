@@ -8,6 +8,8 @@
 #include "files_support.h"
 #include "spin/spin.h"
 
+#include <functional>
+
 namespace app_test {
 namespace {
 
@@ -126,6 +128,26 @@ TEST_F(ViewDialogsTest, GridShowHideAndCancel)
     // The spin keeps the distance at 5 or more.
     grid(1, grid_dialog::kShow);
     EXPECT_EQ(drawState().nGridDistance, 5);
+}
+
+// Escape and the close box cancel, as in the other dialogs: the grid stays as it was.
+TEST_F(ViewDialogsTest, EscapeAndTheCloseBoxCancelTheGridDialog)
+{
+    grid(30, grid_dialog::kHide);
+    ASSERT_EQ(drawState().bGridOn, 0);
+    const std::function<void(HWND)> ways[] = {
+        [this](HWND) { driver.key(VK_ESCAPE); },
+        [](HWND dialog) { platform::nativeCloseRequested(dialog); },
+    };
+    for (const auto& way : ways) {
+        onDialog("SHOWGRID", [&](HWND dialog) {
+            SendDlgItemMessage(dialog, grid_dialog::kDistanceSpin, SPIN_SETVALUE, 60, 0);
+            way(dialog);
+        });
+        choose(command::kGrid);
+        EXPECT_EQ(drawState().bGridOn, 0);
+        EXPECT_EQ(drawState().nGridDistance, 30);
+    }
 }
 
 TEST_F(ViewDialogsTest, DialogCaptionsAndTexts)

@@ -34,7 +34,7 @@ TEST(FullViewPlacement, OwnSizeWhenItFitsElseScaledWithItsProportions)
     };
     for (const Case& c : cases) {
         const FullViewPlacement placement =
-            PlaceFullView(c.pictureWidth, c.pictureHeight, c.areaWidth, c.areaHeight, 60, 50);
+            FitToScreen(c.pictureWidth, c.pictureHeight, c.areaWidth, c.areaHeight, 60, 50);
         SCOPED_TRACE(std::to_string(c.pictureWidth) + " x " + std::to_string(c.pictureHeight));
         EXPECT_EQ(placement.x, c.expected.x);
         EXPECT_EQ(placement.y, c.expected.y);

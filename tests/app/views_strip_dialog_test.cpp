@@ -235,6 +235,34 @@ TEST_F(StripDialog, ValuesAppliedEarlierStayWhenLaterChangesAreDropped)
     EXPECT_EQ(state.nNumStrips, 9) << "the dialog reopens with the applied value and drops the unapplied one";
 }
 
+// A strip wider than the WIDTH spin goes (files and relivo-cli allow up to 3000), more strips and
+// fewer colours than the spins allow: changing only COLORS and pressing Generate or Resize keeps
+// every other setting as it was.
+TEST_F(StripDialog, SettingsBeyondTheSpinsLimitsStayWhenTheUserChangesOthers)
+{
+    ASSERT_TRUE(strip.ResizeMatrix(mainWindow(), 1000, 400));
+    state.nNumStrips = 150;
+    state.nNumColors = 1;
+    struct Case {
+        const char* what;
+        WORD button;
+    };
+    for (const Case c : {Case{"Generate", genstrip::kGenerate}, Case{"Resize", genstrip::kResize}}) {
+        SCOPED_TRACE(c.what);
+        state.nNumColors = 1;
+        run([&](HWND dialog) {
+            SendDlgItemMessage(dialog, genstrip::kClump, SPIN_SETVALUE, 4, 0);
+            driver.clickButton(dialog, c.button);
+            driver.clickButton(dialog, genstrip::kOk);
+        });
+        EXPECT_EQ(strip.uWidth, 1000u);
+        EXPECT_EQ(strip.uHeight, 400u);
+        EXPECT_EQ(state.nNumStrips, 150);
+        EXPECT_EQ(state.nNumColors, 1);
+        EXPECT_EQ(state.nDotClumping, 4);
+    }
+}
+
 TEST(StripDialogAttributes, LockReportsZeroAndUnknownHandles)
 {
     platform::testing::Driver driver;

@@ -4,6 +4,8 @@
 #include "spin/spin.h"
 
 #include <cstring>
+#include <functional>
+#include <string>
 #include <gtest/gtest.h>
 
 namespace {
@@ -122,10 +124,67 @@ TEST_F(SpinTest, NegativeValuesTravelInTheLowWord)
     EXPECT_EQ(spinValue(toParent[0].lParam), -200);
 }
 
-TEST_F(SpinTest, AnInitialValueOutsideTheLimitsIsCorrectedAndReported)
+// A design made elsewhere may hold a value beyond the limits: the spin keeps it until the user
+// changes it, and a step brings it to the nearer limit.
+TEST_F(SpinTest, AnInitialValueOutsideTheLimitsIsKeptUntilTheUserStepsIt)
 {
     configure(heightSpin(3100, 10, 3000, 10));
+    EXPECT_EQ(compareParent({}), "");
+    SetFocus(spin);
+    harness.key(VK_UP);
+    harness.run();
+    EXPECT_EQ(compareParent({}), "") << "up from above the limit goes nowhere";
+    harness.key(VK_DOWN);
+    harness.run();
     EXPECT_EQ(compareParent(reports({3000})), "");
+}
+
+// A number typed into the box is taken on Return or when the focus leaves, within the limits and
+// on the step, with one report when it changes the value; Escape drops it.
+TEST_F(SpinTest, ATypedNumberIsTakenWithinTheLimitsAndOnTheStep)
+{
+    struct Case {
+        const char* name;
+        SPIN_ATTR attributes;
+        std::function<void(platform::testing::Driver&)> keys;
+        std::vector<ExpectedMessage> expected;
+    };
+    const auto typeThen = [](std::string text, int end) {
+        return [text, end](platform::testing::Driver& driver) { driver.type(text).key(end); };
+    };
+    const Case cases[] = {
+        {"Return takes it", heightSpin(50), typeThen("123", VK_RETURN), reports({123})},
+        {"onto the step", heightSpin(560, 10, 3000, 10), typeThen("1234", VK_RETURN), reports({1230})},
+        {"nearer step upwards", heightSpin(560, 10, 3000, 10), typeThen("1236", VK_RETURN), reports({1240})},
+        {"above the limit", heightSpin(560, 10, 3000, 10), typeThen("5000", VK_RETURN), reports({3000})},
+        {"below the limit", heightSpin(560, 10, 3000, 10), typeThen("3", VK_RETURN), reports({10})},
+        {"the value already shown", heightSpin(50), typeThen("50", VK_RETURN), {}},
+        {"Escape drops it", heightSpin(50), typeThen("99", VK_ESCAPE), {}},
+        {"Backspace", heightSpin(50), [](auto& driver) { driver.type("129").key(VK_BACK).type("5").key(VK_RETURN); },
+         reports({125})},
+        {"negative when the limits allow", heightSpin(0, -255, 255), typeThen("-40", VK_RETURN), reports({-40})},
+        {"an arrow key takes it first", heightSpin(50), typeThen("70", VK_UP), reports({70, 71})},
+        {"the focus leaving takes it", heightSpin(50),
+         [this](auto& driver) { driver.type("77").after(20).action([this] { SetFocus(parent); }); }, reports({77})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        configure(c.attributes);
+        SetFocus(spin);
+        harness.recorder().clear();
+        c.keys(harness.driver());
+        harness.run();
+        EXPECT_EQ(compareParent(c.expected), "");
+    }
+}
+
+TEST_F(SpinTest, EachNotchOfTheWheelStepsOnce)
+{
+    configure(heightSpin(50, 0, 255, 5));
+    harness.driver().after(10).mouseMove(platform::testing::Driver::screenPoint(spin, kValueBox.x, kValueBox.y));
+    harness.driver().after(10).wheel(240).after(10).wheel(-120).after(10).wheel(120 * 60);
+    harness.run();
+    EXPECT_EQ(compareParent(reports({60, 55, 255})), "");
 }
 
 TEST_F(SpinTest, BeforeItsAttributesTheSpinIgnoresValuesAndKeys)

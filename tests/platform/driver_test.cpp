@@ -4,6 +4,7 @@
 #include "testing/driver.h"
 
 #include "core/gdi.h"
+#include "core/idle.h"
 #include "core/kernel.h"
 
 #include <gtest/gtest.h>
@@ -115,6 +116,77 @@ TEST(DriverTest, WaitingForInputThatNeverComesFailsAtOnceNamingTheWait)
         FAIL() << "the polling loop ended without input";
     } catch (const DriverFailure& failure) {
         EXPECT_NE(std::string(failure.what()).find("GetAsyncKeyState(VK_LBUTTON)"), std::string::npos);
+    }
+}
+
+// The title screen's wait: poll the key, read the clock, and between polls tell the clock what the
+// loop waits for. The loop's turns are counted; its ticks must be those of a loop without the jump.
+struct IdleWait {
+    DWORD endedAt;
+    bool keyPressed;
+    int turns;
+};
+
+IdleWait waitForKeyOrDeadline(DWORD deadline, bool idle)
+{
+    IdleWait wait{0, false, 0};
+    for (;;) {
+        ++wait.turns;
+        if (GetAsyncKeyState(VK_RETURN) & 0x8001) {
+            wait.keyPressed = true;
+            break;
+        }
+        if (static_cast<LONG>(GetTickCount() - deadline) >= 0) {
+            break;
+        }
+        if (idle) {
+            platform::idleUntil(deadline);
+        }
+    }
+    wait.endedAt = GetTickCount();
+    return wait;
+}
+
+TEST(DriverTest, IdleLoopJumpsToItsDeadlineOrTheNextInputAtTheTickPollingWouldReach)
+{
+    const struct {
+        DWORD pollCost;
+        DWORD keyAfter;  // 0: no key scripted
+        DWORD deadlineAfter;
+    } cases[] = {
+        {1, 0, 5000}, {1, 3000, 5000}, {1, 7000, 5000}, {3, 0, 5000}, {3, 2999, 5000}, {7, 4000, 4001},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("poll cost " + std::to_string(c.pollCost) + ", key after " + std::to_string(c.keyAfter));
+        IdleWait results[2];
+        for (const bool idle : {false, true}) {
+            platform::testing::DriverOptions options;
+            options.pollCostMs = c.pollCost;
+            Driver driver(options);
+            const DWORD start = driver.now();
+            if (c.keyAfter) {
+                driver.at(start + c.keyAfter).key(VK_RETURN);
+            }
+            results[idle] = waitForKeyOrDeadline(start + c.deadlineAfter, idle);
+            results[idle].endedAt -= start;
+        }
+        EXPECT_EQ(results[true].endedAt, results[false].endedAt);
+        EXPECT_EQ(results[true].keyPressed, results[false].keyPressed);
+        EXPECT_EQ(results[true].keyPressed, c.keyAfter != 0 && c.keyAfter < c.deadlineAfter);
+        EXPECT_LE(results[true].turns, 3);
+        EXPECT_GT(results[false].turns, 500);
+    }
+    // With nothing scripted, a wait past the idle limit still fails where polling would.
+    platform::testing::DriverOptions shortIdle;
+    shortIdle.idleLimitMs = 50;
+    Driver driver(shortIdle);
+    const DWORD start = driver.now();
+    try {
+        waitForKeyOrDeadline(start + 10000, true);
+        FAIL() << "the wait ended without input";
+    } catch (const DriverFailure& failure) {
+        EXPECT_EQ(driver.now() - start, 51u);
+        EXPECT_NE(std::string(failure.what()).find("GetAsyncKeyState(VK_RETURN)"), std::string::npos);
     }
 }
 

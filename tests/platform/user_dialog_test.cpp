@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 
 namespace {
@@ -166,6 +167,75 @@ TEST_F(DialogTest, TypedTextGoesToTheFocusedEditAndListKeysChangeTheSelection)
     DestroyWindow(dialog);
 }
 
+TEST_F(DialogTest, EditTypesWhereItsCaretIsAfterSetTextAndTakesTheLineEditKeys)
+{
+    const HWND dialog = CreateDialogIndirectParam(HINSTANCE{}, &kDialog, owner, testDialogProcedure, 0);
+    ShowWindow(dialog, SW_SHOW);
+    const HWND edit = GetDlgItem(dialog, 10);
+    ASSERT_EQ(GetFocus(), edit);
+    auto text = [&] {
+        char buffer[64];
+        GetWindowText(edit, buffer, sizeof buffer);
+        return std::string(buffer);
+    };
+    auto run = [&] {
+        driver.runUntil([&] { return driver.pendingInput() == 0; }, "the keys");
+        driver.runUntilIdle();
+    };
+    auto selection = [&] { return static_cast<std::uint32_t>(SendMessage(edit, EM_GETSEL, 0, 0)); };
+    // New text leaves the caret at its end, where the native field draws it.
+    SetWindowText(edit, "*.BMP");
+    EXPECT_EQ(selection(), MAKELONG(5, 5));
+    EXPECT_EQ(platform::editSelection(edit), (std::pair{5, 5}));
+    driver.type("x");
+    run();
+    EXPECT_EQ(text(), "*.BMPx");
+    struct Step {
+        const char* what;
+        std::function<void()> keys;
+        const char* text;
+        std::uint32_t selection;
+    };
+    const Step steps[] = {
+        {"Ctrl+A selects all, typing replaces it",
+         [&] { driver.keyDown(VK_CONTROL).key('A').keyUp(VK_CONTROL).type("dome2"); }, "dome2", MAKELONG(5, 5)},
+        {"Home, then Shift+Right twice selects two letters",
+         [&] { driver.key(VK_HOME).keyDown(VK_SHIFT).key(VK_RIGHT).key(VK_RIGHT).keyUp(VK_SHIFT); }, "dome2",
+         MAKELONG(0, 2)},
+        {"typing replaces the selection", [&] { driver.type("ho"); }, "home2", MAKELONG(2, 2)},
+        {"Shift+End selects to the end", [&] { driver.keyDown(VK_SHIFT).key(VK_END).keyUp(VK_SHIFT); }, "home2",
+         MAKELONG(2, 5)},
+        {"Left collapses the selection to its start", [&] { driver.key(VK_LEFT); }, "home2", MAKELONG(2, 2)},
+        {"End, Shift+Left, Delete", [&] { driver.key(VK_END).keyDown(VK_SHIFT).key(VK_LEFT).keyUp(VK_SHIFT).key(VK_DELETE); },
+         "home", MAKELONG(4, 4)},
+        {"the mouse puts the caret in the native field", [&] { platform::nativeEditSelectionChanged(edit, 1, 1); driver.type("x"); },
+         "hxome", MAKELONG(2, 2)},
+    };
+    for (const Step& step : steps) {
+        step.keys();
+        run();
+        EXPECT_EQ(text(), step.text) << step.what;
+        EXPECT_EQ(selection(), step.selection) << step.what;
+    }
+    DestroyWindow(dialog);
+}
+
+TEST_F(DialogTest, EditMovesAndDeletesWholeUtf8Characters)
+{
+    const HWND dialog = CreateDialogIndirectParam(HINSTANCE{}, &kDialog, owner, testDialogProcedure, 0);
+    ShowWindow(dialog, SW_SHOW);
+    const HWND edit = GetDlgItem(dialog, 10);
+    SetWindowText(edit, "\xC3\xB1" "ame");  // "ñame"
+    driver.key(VK_HOME).key(VK_RIGHT).key(VK_BACK).key(VK_END).key(VK_LEFT).key(VK_LEFT).key(VK_LEFT);
+    driver.runUntil([&] { return driver.pendingInput() == 0; }, "the keys");
+    driver.runUntilIdle();
+    char buffer[16];
+    GetWindowText(edit, buffer, sizeof buffer);
+    EXPECT_STREQ(buffer, "ame");
+    EXPECT_EQ(static_cast<std::uint32_t>(SendMessage(edit, EM_GETSEL, 0, 0)), MAKELONG(0, 0));
+    DestroyWindow(dialog);
+}
+
 TEST_F(DialogTest, DlgDirListListsMatchingFilesFoldersAndTheRoot)
 {
     const auto folder = std::filesystem::temp_directory_path() / "relivo_dlgdir_test";
@@ -230,6 +300,39 @@ TEST_F(DialogTest, MenuItemsAreGreyedCheckedAndChosen)
     ASSERT_TRUE(PeekMessage(&message, owner, WM_COMMAND, WM_COMMAND, PM_REMOVE));
     EXPECT_EQ(message.wParam, 36);
     EXPECT_EQ(message.lParam, 0);
+    platform::unregisterResources(module);
+}
+
+TEST_F(DialogTest, ModalDialogRefusesTheMenuChildWindowsAndCloseOfItsOwnerForItsWholeRun)
+{
+    const HINSTANCE module(static_cast<WORD>(902));
+    platform::registerMenuTemplate(module, "relivo", kMenu);
+    ASSERT_TRUE(SetMenu(owner, LoadMenu(module, "RELIVO")));
+    // A panel inside the owner with a push button, as the program's tool panel has.
+    const HWND panel = CreateWindow("Owner", "Panel", WS_CHILD | WS_VISIBLE | WS_CAPTION, 10, 10, 120, 80, owner,
+                                    HMENU{}, HINSTANCE{}, nullptr);
+    const HWND button = CreateWindow("BUTTON", "Go", WS_CHILD | WS_VISIBLE, 5, 5, 50, 20, panel,
+                                     HMENU(static_cast<WORD>(40)), HINSTANCE{}, nullptr);
+    ASSERT_TRUE(button);
+    driver.recorder().watch(owner, {WM_COMMAND, WM_LBUTTONDOWN, WM_SYSCOMMAND, WM_CLOSE});
+    driver.recorder().watch(panel, {WM_COMMAND, WM_LBUTTONDOWN});
+    driver.recorder().clear();
+    driver.onDialog("", [&](HWND dialog) {
+        driver.chooseMenu(owner, 35);
+        driver.clickButton(panel, 40);
+        driver.after(5).click(Driver::screenPoint(panel, 80, 40)).after(5).click(Driver::screenPoint(owner, 300, 300));
+        driver.after(5).action([&] { platform::nativeCloseRequested(owner); });
+        driver.after(5).action([&, dialog] { driver.clickButton(dialog, IDCANCEL); });
+    });
+    EXPECT_EQ(DialogBoxIndirectParam(HINSTANCE{}, &kDialog, owner, testDialogProcedure, 0), 5);
+    EXPECT_EQ(driver.recorder().messagesOf(owner), std::vector<UINT>{});
+    EXPECT_EQ(driver.recorder().messagesOf(panel), std::vector<UINT>{});
+    // Once the dialog has ended the same menu choice and click reach the owner again.
+    driver.chooseMenu(owner, 35);
+    driver.clickButton(panel, 40);
+    driver.runUntilIdle();
+    EXPECT_EQ(driver.recorder().messagesOf(owner), std::vector<UINT>{WM_COMMAND});
+    EXPECT_EQ(driver.recorder().messagesOf(panel), std::vector<UINT>{WM_COMMAND});
     platform::unregisterResources(module);
 }
 

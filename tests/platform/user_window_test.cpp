@@ -250,6 +250,23 @@ TEST_F(WindowTest, ClassBackgroundIsAStockBrushOrASystemColour)
     }
 }
 
+TEST_F(WindowTest, AChildDestroyedOnItsOwnTellsItsParentButNotWhenTheParentGoes)
+{
+    const HWND main = createMain();
+    const HWND first = CreateWindow("TestPainter", "", WS_CHILD | WS_VISIBLE, 0, 0, 50, 50, main,
+                                    HMENU(static_cast<WORD>(7)), HINSTANCE{}, nullptr);
+    CreateWindow("TestPainter", "", WS_CHILD | WS_VISIBLE, 60, 0, 50, 50, main, HMENU{}, HINSTANCE{}, nullptr);
+    driver.recorder().watch(main, {WM_PARENTNOTIFY});
+    driver.recorder().clear();
+    DestroyWindow(first);
+    EXPECT_EQ(driver.recorder().compare(main, {{WM_PARENTNOTIFY, Delivery::Sent, WM_DESTROY,
+                                                MAKELONG(static_cast<WORD>(first), 7)}}),
+              "");
+    driver.recorder().clear();
+    DestroyWindow(main);
+    EXPECT_TRUE(driver.recorder().messages().empty());
+}
+
 TEST_F(WindowTest, ClosingFromTheSystemMenuDestroysTheWindow)
 {
     const HWND window = createMain();

@@ -41,3 +41,10 @@ void FreeSpinBlock(HGLOBAL& hAttr)
         hAttr = HGLOBAL{};
     }
 }
+
+bool SpinBlock::allocate()
+{
+    reset();
+    block_ = GlobalAlloc(GMEM_MOVEABLE, sizeof(SPIN_ATTR));
+    return block_ != HGLOBAL{};
+}

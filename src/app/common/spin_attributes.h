@@ -14,5 +14,35 @@ int SetSpinAttr2(HWND hDlg, HGLOBAL hAttr, LPCSTR szName, std::int16_t nValue, s
 int ConfigureSpin(HWND hDlg, WORD nId, HGLOBAL hAttr, LPCSTR szName, std::int16_t nValue,
                   std::int16_t nMinValue, std::int16_t nMaxValue, std::int16_t nSpinStep, BOOL bSpinWrap);
 
-// Frees a dialog's spin attribute block, if it has one, and forgets it.
+// Frees a dialog's spin attribute block, if it has one, and forgets it. (A SpinBlock does this by
+// itself.)
 void FreeSpinBlock(HGLOBAL& hAttr);
+
+// A spin control's attribute block, owned: freed when the owner resets or replaces it, or is
+// destroyed, whichever way the dialog ends. Reset it when the dialog is destroyed, while its spin
+// may still read the block and before the memory functions go away.
+class SpinBlock {
+  public:
+    SpinBlock() = default;
+    ~SpinBlock() { reset(); }
+    SpinBlock(SpinBlock&& other) noexcept : block_(other.block_) { other.block_ = HGLOBAL{}; }
+    SpinBlock& operator=(SpinBlock&& other) noexcept
+    {
+        if (this != &other) {
+            reset();
+            block_ = other.block_;
+            other.block_ = HGLOBAL{};
+        }
+        return *this;
+    }
+    SpinBlock(const SpinBlock&) = delete;
+    SpinBlock& operator=(const SpinBlock&) = delete;
+
+    // Allocates the block (any earlier one is freed first); false when memory is short.
+    bool allocate();
+    void reset() { FreeSpinBlock(block_); }
+    HGLOBAL handle() const { return block_; }
+
+  private:
+    HGLOBAL block_{};
+};

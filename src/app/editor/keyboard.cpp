@@ -37,9 +37,17 @@ void stepHeight(HWND hPanel, DRAW_STATE& DrawState, int direction)
 
 } // namespace
 
+// The keyboard's own repeat of a held key comes with the "was down" bit. The stepping loop above
+// repeats by itself while the key is held, so those presses must not start it again once the key
+// is released.
+constexpr LPARAM kWasDownBit = LPARAM{1} << 30;
+
 int ProcessKeyDown(HWND hWnd, HWND hPanel, DRAW_STATE& DrawState, WPARAM key, LPARAM keyData)
 {
     if (key == VK_UP || key == VK_DOWN) {
+        if (keyData & kWasDownBit) {
+            return 1;
+        }
         stepHeight(hPanel, DrawState, key == VK_UP ? 1 : -1);
         return 1;
     }

@@ -1,9 +1,14 @@
 // GetFileName and the file selection dialog's procedure.
-#include "app/common/attribute_block.h"
 #include "file_dialog.h"
 
+#include "app/common/modal_dialog.h"
+
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <optional>
 #include <string>
+#include <system_error>
 
 namespace {
 
@@ -17,6 +22,10 @@ struct OpenFileDialog {
     HGLOBAL hFileMem;
     char cSearchStr[kLongestPattern + 1] = {};
     BOOL bSaveBitmap = 0;
+    // When and at which row a click in the directory list last changed the directory: the second
+    // click of a double click lands on the refilled list at the same row and is no new choice.
+    std::optional<DWORD> enteredAt;
+    int enteredRow = -1;
 };
 OpenFileDialog gDialog;
 
@@ -85,6 +94,23 @@ void copySelectedFile(HWND hDlg)
     }
 }
 
+// Lists `pattern` in `folder` (which becomes the current directory) and the folders there.
+bool changeDirectory(HWND hDlg, const std::string& folder, const std::string& pattern)
+{
+    std::string pathPattern = folder;
+    if (!pathPattern.empty() && pathPattern.back() != '/') {
+        pathPattern += '/';
+    }
+    if (!listDirectory(hDlg, pathPattern + pattern, kFileList, kCurrentDirectory, DDL_READWRITE)) {
+        refuse(hDlg, "Can't open the directory " + folder);
+        return false;
+    }
+    setFilter(pattern.c_str());
+    showFilter(hDlg);
+    listDirectories(hDlg);
+    return true;
+}
+
 // A directory (or the root) chosen in the directory list becomes the current directory at once.
 void enterSelectedDirectory(HWND hDlg)
 {
@@ -92,13 +118,21 @@ void enterSelectedDirectory(HWND hDlg)
     if (!DlgDirSelectEx(hDlg, entry, sizeof entry, kDirectoryList)) {
         return;
     }
-    if (!listDirectory(hDlg, std::string(entry) + gDialog.cSearchStr, kFileList, kCurrentDirectory,
-                       DDL_READWRITE)) {
-        refuse(hDlg, std::string("Can't open the directory ") + entry);
+    changeDirectory(hDlg, entry, gDialog.cSearchStr);
+}
+
+void directoryClicked(HWND hDlg)
+{
+    const DWORD now = GetMessageTime();
+    const int row = static_cast<int>(SendDlgItemMessage(hDlg, kDirectoryList, LB_GETCURSEL, 0, 0));
+    if (gDialog.enteredAt && row == gDialog.enteredRow && now - *gDialog.enteredAt <= GetDoubleClickTime()) {
+        // Nothing stays selected, so that a later click on that row is a choice again.
+        SendDlgItemMessage(hDlg, kDirectoryList, LB_SETCURSEL, static_cast<WPARAM>(-1), 0);
         return;
     }
-    showFilter(hDlg);
-    listDirectories(hDlg);
+    gDialog.enteredAt = now;
+    gDialog.enteredRow = row;
+    enterSelectedDirectory(hDlg);
 }
 
 void toggleSaveAsBitmap(HWND hDlg)
@@ -120,17 +154,50 @@ void cancel(HWND hDlg)
     EndDialog(hDlg, 0);
 }
 
-// A pattern lists other files of the same directory; directories are chosen in their own list.
-void applyPattern(HWND hDlg, const std::string& pattern)
+// A text with "*" or "?" anywhere is a pattern, not a file name.
+bool isPattern(const std::string& typed)
 {
-    if (pattern.size() > static_cast<std::size_t>(kLongestPattern) ||
-        pattern.find('/') != std::string::npos) {
-        refuse(hDlg, "The pattern \"" + pattern + "\" can't be used.\nA pattern has at most " +
-                         std::to_string(kLongestPattern) + " characters and no \"/\".");
+    return typed.find_first_of("*?") != std::string::npos;
+}
+
+// "~" at the start stands for the user's home folder, as in a shell.
+std::string withHome(const std::string& typed)
+{
+    if (typed == "~" || typed.starts_with("~/")) {
+        if (const char* home = std::getenv("HOME"); home && *home) {
+            return home + typed.substr(1);
+        }
+    }
+    return typed;
+}
+
+std::string chosenPath(HWND hDlg, const std::string& typed);
+
+// A pattern lists other files; with a folder part ("designs/d*.rdd") that folder becomes the
+// current directory first. The dialog stays open either way.
+void applyPattern(HWND hDlg, const std::string& typed)
+{
+    const std::size_t slash = typed.find_last_of('/');
+    const std::string pattern = slash == std::string::npos ? typed : typed.substr(slash + 1);
+    if (pattern.empty() || pattern.size() > static_cast<std::size_t>(kLongestPattern) || isPattern(typed.substr(0, slash == std::string::npos ? 0 : slash))) {
+        refuse(hDlg, "The pattern \"" + typed + "\" can't be used.\nA pattern has at most " +
+                         std::to_string(kLongestPattern) + " characters after the last \"/\", and the folder "
+                         "before it none of \"*\" and \"?\".");
         return;
     }
-    setFilter(pattern.c_str());
-    listFiles(hDlg);
+    if (slash == std::string::npos) {
+        setFilter(pattern.c_str());
+        listFiles(hDlg);
+        return;
+    }
+    const std::string folder = slash == 0 ? std::string("/") : chosenPath(hDlg, typed.substr(0, slash));
+    changeDirectory(hDlg, folder, pattern);
+}
+
+bool isDirectory(const std::string& path)
+{
+    std::error_code error;
+    return std::filesystem::is_directory(path, error);
 }
 
 // The name typed is taken relative to the directory shown, unless it is a full path itself.
@@ -148,12 +215,17 @@ std::string chosenPath(HWND hDlg, const std::string& typed)
 
 void confirm(HWND hDlg)
 {
-    const std::string typed = controlText(hDlg, kNameEdit);
-    if (!typed.empty() && typed.front() == '*') {
+    const std::string typed = withHome(controlText(hDlg, kNameEdit));
+    if (isPattern(typed)) {
         applyPattern(hDlg, typed);
         return;
     }
     const std::string path = chosenPath(hDlg, typed);
+    // A folder typed is entered, with the pattern shown before.
+    if (!typed.empty() && isDirectory(path)) {
+        changeDirectory(hDlg, path, gDialog.cSearchStr);
+        return;
+    }
     if (path.size() > kLongestPath) {
         refuse(hDlg, "The file name is too long:\n" + path + "\nA directory and file name have at most " +
                          std::to_string(kLongestPath) + " characters.");
@@ -202,7 +274,7 @@ BOOL onCommand(HWND hDlg, WPARAM wParam, LPARAM lParam)
         // The cancel key and the close box arrive with this id (IDCANCEL) but without a list
         // notification.
         if (code == LBN_SELCHANGE) {
-            enterSelectedDirectory(hDlg);
+            directoryClicked(hDlg);
         } else if (code == 0) {
             cancel(hDlg);
         }
@@ -245,42 +317,22 @@ BOOL FILENAMEDLGFN(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam)
 int GetFileName(HWND hWnd, LPSTR lpzParamFileName, HINSTANCE hInstance, LPCSTR lpzDialogName,
                 FILETYPE FileType, BOOL& bSaveBitmap)
 {
-    const HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(FILEATTR));
-    if (!block) {
-        MessageBox(hWnd, "Can't allocate memory for file attributes", "Memory Error", MB_OK | MB_ICONSTOP);
-        return -1;
-    }
-    FILEATTR* attributes = LockFileAttr(hWnd, block);
-    if (!attributes) {
-        GlobalFree(block);
-        return -1;
-    }
-    std::strncpy(attributes->lpzFileName, lpzParamFileName, kFileNameLength - 1);
-    attributes->lpzFileName[kFileNameLength - 1] = '\0';
-    attributes->FileType = FileType;
-    attributes->bCancel = 0;
-    attributes->bSaveBitmap = 0;
-    GlobalUnlock(block);
-
-    const int ended = DialogBoxParam(hInstance, lpzDialogName, hWnd, FILENAMEDLGFN,
-                                     static_cast<LPARAM>(static_cast<WORD>(block)));
-    if (ended == -1) {
-        MessageBox(hWnd, "Can't open the file selection dialog.", "Program Error", MB_OK | MB_ICONSTOP);
-    }
-    attributes = LockFileAttr(hWnd, block);
-    if (!attributes) {
-        GlobalFree(block);
+    FILEATTR attributes{};
+    std::strncpy(attributes.lpzFileName, lpzParamFileName, kFileNameLength - 1);
+    attributes.FileType = FileType;
+    const ModalDialogTexts texts{"Can't allocate memory for file attributes",
+                                 "Can't open the file selection dialog."};
+    const ModalDialogOutcome outcome =
+        RunModalDialog(hWnd, hInstance, lpzDialogName, FILENAMEDLGFN, attributes, LockFileAttr, texts);
+    if (!outcome.ran()) {
         return -1;
     }
     // Only a confirmation hands a name back: a dialog that ended any other way (cancelled, or a
     // lock failure inside it) leaves the caller's name as it was.
-    int result = 0;
-    if (ended == 1 && !attributes->bCancel) {
-        std::memcpy(lpzParamFileName, attributes->lpzFileName, kFileNameLength);
-        bSaveBitmap = attributes->bSaveBitmap;
-        result = 1;
+    if (outcome.ended != 1 || attributes.bCancel) {
+        return 0;
     }
-    GlobalUnlock(block);
-    GlobalFree(block);
-    return result;
+    std::memcpy(lpzParamFileName, attributes.lpzFileName, kFileNameLength);
+    bSaveBitmap = attributes.bSaveBitmap;
+    return 1;
 }

@@ -1,7 +1,7 @@
 // GetDimensions, GetNewDimensions and the dimension dialog's procedure and layout.
-#include "app/common/attribute_block.h"
 #include "resize_dialog.h"
 
+#include "app/common/modal_dialog.h"
 #include "app/common/spin_attributes.h"
 #include "app/common/screen_protocol.h"
 #include "spin/spin.h"
@@ -30,32 +30,24 @@ const platform::DialogTemplate kTemplate{DS_MODALFRAME | WS_POPUP | WS_CAPTION |
 // The open dialog's state; only one dimension dialog is ever open.
 struct OpenDimensionDialog {
     HGLOBAL hGetDimMem;
-    HGLOBAL hSpinWidth;
-    HGLOBAL hSpinHeight;
+    SpinBlock spinWidth;
+    SpinBlock spinHeight;
     UINT uWidth = 0;
     UINT uHeight = 0;
 };
 OpenDimensionDialog gDialog;
 
-void freeSpinBlocks()
+bool setUpSpin(HWND hDlg, WORD id, const SpinBlock& block, LPCSTR name, UINT value)
 {
-    FreeSpinBlock(gDialog.hSpinWidth);
-    FreeSpinBlock(gDialog.hSpinHeight);
-}
-
-bool setUpSpin(HWND hDlg, WORD id, HGLOBAL block, LPCSTR name, UINT value)
-{
-    return ConfigureSpin(hDlg, id, block, name, static_cast<std::int16_t>(value), kSmallestSide, kLargestSide,
-                         kStep, 0);
+    return ConfigureSpin(hDlg, id, block.handle(), name, static_cast<std::int16_t>(value), kSmallestSide,
+                         kLargestSide, kStep, 0);
 }
 
 bool initialise(HWND hDlg, HGLOBAL hMem)
 {
     gDialog = OpenDimensionDialog{};
     gDialog.hGetDimMem = hMem;
-    gDialog.hSpinWidth = GlobalAlloc(GMEM_MOVEABLE, sizeof(SPIN_ATTR));
-    gDialog.hSpinHeight = GlobalAlloc(GMEM_MOVEABLE, sizeof(SPIN_ATTR));
-    if (!gDialog.hSpinWidth || !gDialog.hSpinHeight) {
+    if (!gDialog.spinWidth.allocate() || !gDialog.spinHeight.allocate()) {
         ReportStop(hDlg, "Can't allocate memory for spin attributes", "Memory Error");
         return false;
     }
@@ -66,8 +58,8 @@ bool initialise(HWND hDlg, HGLOBAL hMem)
     gDialog.uWidth = attributes->uWidth;
     gDialog.uHeight = attributes->uHeight;
     GlobalUnlock(hMem);
-    return setUpSpin(hDlg, kWidthSpin, gDialog.hSpinWidth, "WIDTH", gDialog.uWidth) &&
-           setUpSpin(hDlg, kHeightSpin, gDialog.hSpinHeight, "HEIGHT", gDialog.uHeight);
+    return setUpSpin(hDlg, kWidthSpin, gDialog.spinWidth, "WIDTH", gDialog.uWidth) &&
+           setUpSpin(hDlg, kHeightSpin, gDialog.spinHeight, "HEIGHT", gDialog.uHeight);
 }
 
 void end(HWND hDlg, bool confirmed)
@@ -140,7 +132,7 @@ BOOL GETDIMDLGFN(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_COMMAND:
         return onCommand(hDlg, wParam, lParam);
     case WM_DESTROY:
-        freeSpinBlocks();
+        gDialog = OpenDimensionDialog{};
         return TRUE;
     default:
         return FALSE;
@@ -149,41 +141,23 @@ BOOL GETDIMDLGFN(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam)
 
 int GetNewDimensions(HWND hWnd, UINT& uWidth, UINT& uHeight, HINSTANCE hInstance)
 {
-    const HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(GETDIMATTR));
-    if (!block) {
-        ReportStop(hWnd, "Can't allocate memory for get dim. attributes", "Memory Error");
-        return -1;
-    }
-    GETDIMATTR* attributes = LockGetDimAttr(hWnd, block);
-    if (!attributes) {
-        GlobalFree(block);
-        return 0;
-    }
-    attributes->uWidth = uWidth;
-    attributes->uHeight = uHeight;
-    attributes->bCancel = 0;
-    GlobalUnlock(block);
-
-    const int ended = DialogBoxParam(hInstance, "GETDIMENSIONS", hWnd, GETDIMDLGFN,
-                                     static_cast<LPARAM>(static_cast<WORD>(block)));
-    if (ended == -1) {
-        ReportStop(hWnd, "Can't open the Dimension Selection dialog.", "Program Error");
-    }
-    attributes = LockGetDimAttr(hWnd, block);
-    if (!attributes) {
-        GlobalFree(block);
-        return 0;
+    GETDIMATTR attributes{};
+    attributes.uWidth = uWidth;
+    attributes.uHeight = uHeight;
+    const ModalDialogTexts texts{"Can't allocate memory for get dim. attributes",
+                                 "Can't open the Dimension Selection dialog."};
+    const ModalDialogOutcome outcome =
+        RunModalDialog(hWnd, hInstance, "GETDIMENSIONS", GETDIMDLGFN, attributes, LockGetDimAttr, texts);
+    if (!outcome.ran()) {
+        return outcome.failure == ModalDialogOutcome::Failure::Allocation ? -1 : 0;
     }
     // Only OK, which stores the size before it ends the dialog, confirms a size.
-    int result = 0;
-    if (ended == 1 && !attributes->bCancel) {
-        uWidth = attributes->uWidth;
-        uHeight = attributes->uHeight;
-        result = 1;
+    if (outcome.ended != 1 || attributes.bCancel) {
+        return 0;
     }
-    GlobalUnlock(block);
-    GlobalFree(block);
-    return result;
+    uWidth = attributes.uWidth;
+    uHeight = attributes.uHeight;
+    return 1;
 }
 
 int GetDimensions(HWND hWnd, DRAW_STATE& DrawState, HINSTANCE hInstance)

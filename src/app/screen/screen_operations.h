@@ -16,9 +16,12 @@ int ProcessUpdate(HWND hWnd, WPARAM wParam, LPARAM lParam);
 // Sets the scroll ranges and positions for the bitmap (or zoomed matrix) and the client size.
 // 1, or 0 when the attributes cannot be locked.
 int UpdateScrollSize(HWND hWnd);
-// Line and thumb-position scrolling. 1, or 0 on failure.
+// Line, page and thumb-position scrolling. 1, or 0 on failure.
 int ProcessHScroll(HWND hWnd, WPARAM code, int position);
 int ProcessVScroll(HWND hWnd, WPARAM code, int position);
+// The mouse wheel: `delta` as WM_MOUSEWHEEL gives it (120 a notch), sideways for WM_MOUSEHWHEEL or
+// with Shift held. 1, or 0 on failure.
+int ProcessWheel(HWND hWnd, int delta, bool horizontal);
 
 namespace screen_detail {
 

@@ -1,6 +1,7 @@
 // Scrolling the screen window: the ranges follow the bitmap (or, zoomed, the matrix shown) and the
-// client size; the arrows move by 9 and a released thumb jumps. Page clicks and thumb tracking
-// are ignored.
+// client size; the arrows move by 9 and a released thumb jumps. A click in the track (and Page
+// Up/Down) moves by what the window shows, a notch of the mouse wheel by three arrow steps, and
+// the thumbs are as long as the part shown. Thumb tracking is ignored.
 #include "app/views/views.h"
 #include "app/editor/text_tool.h"
 #include "app/screen/screen_operations.h"
@@ -19,6 +20,8 @@ constexpr int kLineStep = 9;
 constexpr int kZoomDivider = 8;
 // Every pass of the scroll sizing but the last shows or hides one bar; they settle within a few.
 constexpr int kMaxSizingPasses = 6;
+// Arrow steps moved by one notch of the mouse wheel.
+constexpr int kWheelLines = 3;
 
 struct ScrollAxis {
     int bar;
@@ -98,15 +101,28 @@ bool setRangeChangesClient(HWND hWnd, int bar, int maximum)
     return clientSize(hWnd) != before;
 }
 
-// Where a scroll code moves the position: the arrows by a line, a released thumb to its place.
-// Page clicks, thumb tracking and the other codes do not move it.
-std::optional<int> scrolledPosition(WPARAM code, int current, int maximum, int thumb)
+// What one page is along an axis: the client's width or height, in pixels or, zoomed, in cells;
+// never less than a line.
+int pageOf(const SCREENATTR& view, ClientSize client, int bar)
+{
+    const int pixels = bar == SB_HORZ ? client.width : client.height;
+    const int page = isZoomed(view.DrawState) ? pixels / kZoomDivider : pixels;
+    return std::max(page, kLineStep);
+}
+
+// Where a scroll code moves the position: the arrows by a line, the track by a page, a released
+// thumb to its place. Thumb tracking and the other codes do not move it.
+std::optional<int> scrolledPosition(WPARAM code, int current, int maximum, int thumb, int page)
 {
     switch (code) {
     case SB_LINEUP:
         return std::max(current - kLineStep, 0);
     case SB_LINEDOWN:
         return std::min(current + kLineStep, maximum);
+    case SB_PAGEUP:
+        return std::max(current - page, 0);
+    case SB_PAGEDOWN:
+        return std::min(current + page, std::max(maximum, 0));
     case SB_THUMBPOSITION:
         return std::clamp(thumb, 0, std::max(maximum, 0));
     default:
@@ -114,15 +130,28 @@ std::optional<int> scrolledPosition(WPARAM code, int current, int maximum, int t
     }
 }
 
+int scrollTo(HWND hWnd, const ScrollAxis& axis, int next);
+
 int processScroll(HWND hWnd, const ScrollAxis& axis, WPARAM code, int position)
 {
     const int current = wordValue(hWnd, axis.positionWord);
+    int page = kLineStep;
+    if (const SCREENATTR* attributes = LockScreenAttr(hWnd)) {
+        page = pageOf(*attributes, clientSize(hWnd), axis.bar);
+        UnLockScreenAttr(hWnd);
+    }
     const std::optional<int> moved =
-        scrolledPosition(code, current, wordValue(hWnd, axis.maximumWord), position);
+        scrolledPosition(code, current, wordValue(hWnd, axis.maximumWord), position, page);
     if (!moved) {
         return 1;
     }
-    const int next = *moved;
+    return scrollTo(hWnd, axis, *moved);
+}
+
+// Moves the view to `next` along the axis and shows it there.
+int scrollTo(HWND hWnd, const ScrollAxis& axis, int next)
+{
+    const int current = wordValue(hWnd, axis.positionWord);
     if (next == current) {
         return 1;
     }
@@ -206,7 +235,12 @@ int updateScrollBars(HWND hWnd, bool* zoomedViewStale)
         attributes->nStartX = static_cast<std::int16_t>(x);
         attributes->nStartY = static_cast<std::int16_t>(y);
     }
+    const ClientSize client = clientSize(hWnd);
+    const int horizontalPage = pageOf(*attributes, client, SB_HORZ);
+    const int verticalPage = pageOf(*attributes, client, SB_VERT);
     UnLockScreenAttr(hWnd);
+    SetScrollPage(hWnd, SB_HORZ, horizontalPage, TRUE);
+    SetScrollPage(hWnd, SB_VERT, verticalPage, TRUE);
     SetScrollPos(hWnd, SB_HORZ, x, TRUE);
     SetScrollPos(hWnd, SB_VERT, y, TRUE);
     setWordValue(hWnd, kScreenWordHScrollPos, x);
@@ -252,4 +286,17 @@ int ProcessHScroll(HWND hWnd, WPARAM code, int position)
 int ProcessVScroll(HWND hWnd, WPARAM code, int position)
 {
     return processScroll(hWnd, kVertical, code, position);
+}
+
+int ProcessWheel(HWND hWnd, int delta, bool horizontal)
+{
+    // A turn away from the user (positive) scrolls up, or to the left with Shift held; a wheel
+    // tilted to the right (positive) scrolls right.
+    const bool sideways = horizontal || (GetKeyState(VK_SHIFT) & 0x8000) != 0;
+    const ScrollAxis& axis = sideways ? kHorizontal : kVertical;
+    const int lines = delta * kWheelLines / WHEEL_DELTA;
+    const int towardsEnd = horizontal ? lines : -lines;
+    const int current = wordValue(hWnd, axis.positionWord);
+    const int maximum = std::max(wordValue(hWnd, axis.maximumWord), 0);
+    return scrollTo(hWnd, axis, std::clamp(current + towardsEnd * kLineStep, 0, maximum));
 }

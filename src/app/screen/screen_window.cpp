@@ -166,6 +166,12 @@ LRESULT SCREENWNDFN(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
         }
         return 0;
     }
+    case WM_MOUSEWHEEL:
+    case WM_MOUSEHWHEEL:
+        if (!ProcessWheel(hWnd, static_cast<SHORT>(wParam), message == WM_MOUSEHWHEEL)) {
+            DestroyWindow(hWnd);
+        }
+        return 0;
     case WM_LBUTTONDOWN:
         // Taking the focus tells the window that had it (a panel control, say) that it lost it.
         if (GetFocus() != hWnd) {

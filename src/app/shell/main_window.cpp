@@ -38,6 +38,11 @@ void runCommand(HWND hWnd, ProgramState& program, WORD id)
 
 void keyDown(HWND hWnd, ProgramState& program, WPARAM key, LPARAM keyData)
 {
+    // Page Up and Page Down scroll the screen window by its height, as a click in its track does.
+    if ((key == VK_PRIOR || key == VK_NEXT) && program.ghScreen) {
+        SendMessage(program.ghScreen, WM_VSCROLL, key == VK_PRIOR ? SB_PAGEUP : SB_PAGEDOWN, 0);
+        return;
+    }
     if (program.DrawState.CopyPaste.bAreaSelected) {
         return;
     }
@@ -82,6 +87,12 @@ LRESULT main_window::WNDPROC(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPar
         return 0;
     case WM_COMMAND:
         runCommand(hWnd, program, wParam);
+        return 0;
+    case WM_PARENTNOTIFY:
+        // A tool panel that destroyed itself (its creation failed) leaves no stale handle behind.
+        if (wParam == WM_DESTROY && HWND(LOWORD(static_cast<DWORD>(lParam))) == program.ghPanel) {
+            program.ghPanel = HWND{};
+        }
         return 0;
     case WM_USER:
         if (!PROCESSPANELCOMMAND(hWnd, wParam, lParam, program.DrawState)) {

@@ -1,6 +1,7 @@
 #include "title_screen.h"
 
 #include "app/common/full_view_class.h"
+#include "core/idle.h"
 
 #include <string>
 
@@ -26,6 +27,8 @@ bool waitForReturn(DWORD start, DWORD milliseconds)
         if (GetTickCount() - start >= milliseconds) {
             return false;
         }
+        // Nothing else happens until the time is up or a key comes.
+        platform::idleUntil(start + milliseconds);
     }
 }
 
@@ -124,33 +127,8 @@ void playTitle(TitleWindow& window, HBITMAP title, HBITMAP title3d)
 
 TitleGeometry TitleGeometryFor(int screenWidth, int screenHeight, int frameWidth, int frameHeight)
 {
-    const int availableWidth = screenWidth - 2 * frameWidth;
-    const int availableHeight = screenHeight - 2 * frameHeight;
-    TitleGeometry geometry;
-    int heightLimit = availableHeight;
-    if (kTitleWidth < availableWidth) {
-        geometry.width = kTitleWidth;
-    } else {
-        geometry.width = availableWidth;
-        const int proportionalHeight =
-            static_cast<int>(static_cast<float>(availableWidth) / kTitleWidth * kTitleHeight);
-        if (proportionalHeight < availableHeight) {
-            heightLimit = proportionalHeight;
-        }
-    }
-    if (kTitleHeight < heightLimit) {
-        geometry.height = kTitleHeight;
-    } else {
-        geometry.height = heightLimit;
-        const int proportionalWidth =
-            static_cast<int>(static_cast<float>(heightLimit) / kTitleHeight * kTitleWidth);
-        if (geometry.width > proportionalWidth) {
-            geometry.width = proportionalWidth;
-        }
-    }
-    geometry.x = geometry.width < availableWidth ? (availableWidth - geometry.width) / 2 : 0;
-    geometry.y = geometry.height < availableHeight ? (availableHeight - geometry.height) / 2 : 0;
-    return geometry;
+    return FitToScreen(kTitleWidth, kTitleHeight, screenWidth - 2 * frameWidth,
+                       screenHeight - 2 * frameHeight);
 }
 
 int ShowTitle(HWND hWnd, HINSTANCE hInstance, HWND& hTitle)

@@ -2,6 +2,7 @@
 // The title screen shown while the program starts: "title" (which says that Return continues) and
 // its stereogram "title3d" take turns until Return is pressed, then the wait message "waitmsg"
 // stays on screen until start-up has finished.
+#include "app/common/fit_to_screen.h"
 #include "win16.h"
 
 inline constexpr int kTitleWidth = 550;
@@ -13,12 +14,7 @@ inline constexpr DWORD kTitleShowMs = 4000;
 inline constexpr DWORD kTitle3dShowMs = 15000;
 
 // Where the title pictures go: the client size (W x H) and the window's position on the screen.
-struct TitleGeometry {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-};
+using TitleGeometry = ScreenPlacement;
 
 // The pictures at full size when they fit the screen inside the sizing frame, else scaled down
 // with their proportions kept, centred.

@@ -1,7 +1,7 @@
 // SetFocus and the focus dialog's procedure.
-#include "app/common/attribute_block.h"
 #include "focus_dialog.h"
 
+#include "app/common/modal_dialog.h"
 #include "app/common/spin_attributes.h"
 #include "spin/spin.h"
 
@@ -16,31 +16,23 @@ constexpr std::int16_t kHighestHeight = 255;
 // The open dialog's state; only one focus dialog is ever open.
 struct OpenFocusDialog {
     HGLOBAL hFocusMem;
-    HGLOBAL hSpinLow;
-    HGLOBAL hSpinHigh;
+    SpinBlock spinLow;
+    SpinBlock spinHigh;
     std::int16_t nLowShow = 0;
     std::int16_t nHighShow = 0;
 };
 OpenFocusDialog gDialog;
 
-void freeSpinBlocks()
+bool setUpSpin(HWND hDlg, WORD id, const SpinBlock& block, LPCSTR name, std::int16_t value)
 {
-    FreeSpinBlock(gDialog.hSpinLow);
-    FreeSpinBlock(gDialog.hSpinHigh);
-}
-
-bool setUpSpin(HWND hDlg, WORD id, HGLOBAL block, LPCSTR name, std::int16_t value)
-{
-    return ConfigureSpin(hDlg, id, block, name, value, kLowestHeight, kHighestHeight, 1, 0);
+    return ConfigureSpin(hDlg, id, block.handle(), name, value, kLowestHeight, kHighestHeight, 1, 0);
 }
 
 bool initialise(HWND hDlg, HGLOBAL hMem)
 {
     gDialog = OpenFocusDialog{};
     gDialog.hFocusMem = hMem;
-    gDialog.hSpinLow = GlobalAlloc(GMEM_MOVEABLE, sizeof(SPIN_ATTR));
-    gDialog.hSpinHigh = GlobalAlloc(GMEM_MOVEABLE, sizeof(SPIN_ATTR));
-    if (!gDialog.hSpinLow || !gDialog.hSpinHigh) {
+    if (!gDialog.spinLow.allocate() || !gDialog.spinHigh.allocate()) {
         ReportStop(hDlg, "Can't allocate memory for spin attributes", "Memory Error");
         return false;
     }
@@ -51,8 +43,8 @@ bool initialise(HWND hDlg, HGLOBAL hMem)
     gDialog.nLowShow = attributes->nLowShow;
     gDialog.nHighShow = attributes->nHighShow;
     GlobalUnlock(hMem);
-    return setUpSpin(hDlg, kLowSpin, gDialog.hSpinLow, "LOW", gDialog.nLowShow) &&
-           setUpSpin(hDlg, kHighSpin, gDialog.hSpinHigh, "HIGH", gDialog.nHighShow);
+    return setUpSpin(hDlg, kLowSpin, gDialog.spinLow, "LOW", gDialog.nLowShow) &&
+           setUpSpin(hDlg, kHighSpin, gDialog.spinHigh, "HIGH", gDialog.nHighShow);
 }
 
 void confirm(HWND hDlg)
@@ -113,7 +105,7 @@ BOOL FOCUSDLGFN(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_COMMAND:
         return onCommand(hDlg, wParam, lParam);
     case WM_DESTROY:
-        freeSpinBlocks();
+        gDialog = OpenFocusDialog{};
         return TRUE;
     default:
         return FALSE;
@@ -122,32 +114,12 @@ BOOL FOCUSDLGFN(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam)
 
 int SetFocus(HWND hWnd, HINSTANCE hInstance, DRAW_STATE& DrawState)
 {
-    const HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, sizeof(FOCUSATTR));
-    if (!block) {
-        ReportStop(hWnd, "Can't allocate memory for focus attributes", "Memory Error");
+    FOCUSATTR chosen{DrawState.nLowShow, DrawState.nHighShow};
+    const ModalDialogTexts texts{"Can't allocate memory for focus attributes",
+                                 "Can't open the Focus Selection dialog."};
+    if (!RunModalDialog(hWnd, hInstance, "FOCUS", FOCUSDLGFN, chosen, LockFocusAttr, texts).ran()) {
         return -1;
     }
-    FOCUSATTR* attributes = LockFocusAttr(hWnd, block);
-    if (!attributes) {
-        GlobalFree(block);
-        return -1;
-    }
-    attributes->nLowShow = DrawState.nLowShow;
-    attributes->nHighShow = DrawState.nHighShow;
-    GlobalUnlock(block);
-
-    if (DialogBoxParam(hInstance, "FOCUS", hWnd, FOCUSDLGFN, static_cast<LPARAM>(static_cast<WORD>(block))) ==
-        -1) {
-        ReportStop(hWnd, "Can't open the Focus Selection dialog.", "Program Error");
-    }
-    attributes = LockFocusAttr(hWnd, block);
-    if (!attributes) {
-        GlobalFree(block);
-        return -1;
-    }
-    const FOCUSATTR chosen = *attributes;
-    GlobalUnlock(block);
-    GlobalFree(block);
     if (chosen.nLowShow == DrawState.nLowShow && chosen.nHighShow == DrawState.nHighShow) {
         return 0;
     }

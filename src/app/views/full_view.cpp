@@ -3,7 +3,6 @@
 #include "app/views/view_steps.h"
 #include "app/common/full_view_class.h"
 
-#include <algorithm>
 
 namespace {
 
@@ -66,33 +65,6 @@ void drawGrid(HDC dc, const DRAW_STATE& DrawState, int pictureWidth, int picture
 
 } // namespace
 
-FullViewPlacement PlaceFullView(int pictureWidth, int pictureHeight, int areaWidth, int areaHeight,
-                                int minimumWidth, int minimumHeight)
-{
-    FullViewPlacement placement{0, 0, areaWidth, areaHeight};
-    int heightLimit = areaHeight;
-    if (pictureWidth < areaWidth) {
-        placement.width = pictureWidth;
-    } else {
-        const int proportional = scaled(areaWidth, pictureWidth, pictureHeight);
-        if (proportional < areaHeight) {
-            heightLimit = proportional;
-        }
-    }
-    if (pictureHeight < heightLimit) {
-        placement.height = pictureHeight;
-    } else {
-        placement.height = heightLimit;
-        const int proportional = scaled(heightLimit, pictureHeight, pictureWidth);
-        placement.width = std::min(placement.width, proportional);
-    }
-    placement.width = std::max(placement.width, minimumWidth);
-    placement.height = std::max(placement.height, minimumHeight);
-    placement.x = placement.width < areaWidth ? (areaWidth - placement.width) / 2 : 0;
-    placement.y = placement.height < areaHeight ? (areaHeight - placement.height) / 2 : 0;
-    return placement;
-}
-
 int FullView(HWND hWnd, DRAW_STATE& DrawState, HINSTANCE hInstance)
 {
     if (!view_steps::dropSelectedArea(hWnd, DrawState)) {
@@ -110,9 +82,9 @@ int FullView(HWND hWnd, DRAW_STATE& DrawState, HINSTANCE hInstance)
     const int frameWidth = frame.right - frame.left;
     const int frameHeight = frame.bottom - frame.top;
     const FullViewPlacement placement =
-        PlaceFullView(pictureWidth, pictureHeight, GetSystemMetrics(SM_CXSCREEN) - frameWidth,
-                      GetSystemMetrics(SM_CYSCREEN) - frameHeight, GetSystemMetrics(SM_CXMIN) - frameWidth,
-                      GetSystemMetrics(SM_CYMIN) - frameHeight);
+        FitToScreen(pictureWidth, pictureHeight, GetSystemMetrics(SM_CXSCREEN) - frameWidth,
+                    GetSystemMetrics(SM_CYSCREEN) - frameHeight, GetSystemMetrics(SM_CXMIN) - frameWidth,
+                    GetSystemMetrics(SM_CYMIN) - frameHeight);
 
     REGISTERFULLVIEWCLASS(hInstance);
     const HWND view = CreateWindow(kFullViewClass, "Full View", kFullViewStyle | WS_VISIBLE, placement.x,

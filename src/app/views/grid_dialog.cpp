@@ -15,7 +15,7 @@ constexpr std::int16_t kDistanceStep = 5;
 // The open dialog's state; only one grid dialog is ever open.
 struct OpenGridDialog {
     DRAW_STATE* state = nullptr;
-    HGLOBAL hSpinDistance;
+    SpinBlock spinDistance;
     std::int16_t nDistance = 0;
 };
 OpenGridDialog gDialog;
@@ -23,8 +23,7 @@ OpenGridDialog gDialog;
 bool initialise(HWND hDlg, DRAW_STATE* state)
 {
     gDialog = OpenGridDialog{};
-    gDialog.hSpinDistance = GlobalAlloc(GMEM_MOVEABLE, sizeof(SPIN_ATTR));
-    if (!gDialog.hSpinDistance) {
+    if (!gDialog.spinDistance.allocate()) {
         MessageBox(hDlg, "Can't allocate memory for spin attributes", "Memory Error", MB_OK | MB_ICONSTOP);
         return false;
     }
@@ -34,7 +33,7 @@ bool initialise(HWND hDlg, DRAW_STATE* state)
     }
     gDialog.state = state;
     gDialog.nDistance = state->nGridDistance;
-    return ConfigureSpin(hDlg, kDistanceSpin, gDialog.hSpinDistance, "DIST", gDialog.nDistance,
+    return ConfigureSpin(hDlg, kDistanceSpin, gDialog.spinDistance.handle(), "DIST", gDialog.nDistance,
                          kSmallestDistance, kLargestDistance, kDistanceStep, 0);
 }
 
@@ -60,6 +59,8 @@ BOOL onCommand(HWND hDlg, WPARAM wParam, LPARAM lParam)
         apply(hDlg, 0);
         return TRUE;
     case kCancel:
+    case IDCANCEL:
+        // The Cancel button, Escape and the close box leave the grid as it was.
         EndDialog(hDlg, 0);
         return TRUE;
     default:
@@ -80,7 +81,6 @@ BOOL SHOWGRIDDLGFN(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_COMMAND:
         return onCommand(hDlg, wParam, lParam);
     case WM_DESTROY:
-        FreeSpinBlock(gDialog.hSpinDistance);
         gDialog = OpenGridDialog{};
         return TRUE;
     default:

@@ -6,7 +6,8 @@
 
 namespace grid_dialog {
 constexpr WORD kDistanceSpin = 1;
-constexpr WORD kShow = 2;
+// Not 2: that is the cancel id, which Escape and the close box send.
+constexpr WORD kShow = 5;
 constexpr WORD kHide = 3;
 constexpr WORD kCancel = 4;
 } // namespace grid_dialog

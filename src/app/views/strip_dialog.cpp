@@ -1,10 +1,10 @@
 // GenerateStrip and the Strip Generation dialog's procedure.
-#include "app/common/attribute_block.h"
 #include "strip_dialog.h"
 
+#include "app/common/modal_dialog.h"
+#include "app/common/spin_attributes.h"
 #include "engine/render/random_dots.h"
 #include "spin/spin.h"
-#include "app/common/spin_attributes.h"
 #include "views.h"
 
 #include <algorithm>
@@ -36,7 +36,7 @@ constexpr std::array<SpinSetting, 7> kSpins{{
 struct OpenDialog {
     DRAW_STATE* state = nullptr;
     std::array<std::int16_t, genstrip::kVary + 1> values{};
-    std::array<HGLOBAL, kSpins.size()> spinBlocks{};
+    std::array<SpinBlock, kSpins.size()> spinBlocks{};
     HCURSOR arrow;
     HCURSOR hourglass;
 };
@@ -59,18 +59,10 @@ void readWorkingValues(const DRAW_STATE& state)
     values[genstrip::kShift] = state.nDotShift;
 }
 
-void freeSpinBlocks()
-{
-    for (HGLOBAL& block : gDialog.spinBlocks) {
-        FreeSpinBlock(block);
-    }
-}
-
 bool initialise(HWND hDlg, HGLOBAL hAttr)
 {
-    for (HGLOBAL& block : gDialog.spinBlocks) {
-        block = GlobalAlloc(GMEM_MOVEABLE, sizeof(SPIN_ATTR));
-        if (!block) {
+    for (SpinBlock& block : gDialog.spinBlocks) {
+        if (!block.allocate()) {
             ReportStop(hDlg, "Can't allocate memory for spin attributes", "Memory Error");
             return false;
         }
@@ -88,15 +80,17 @@ bool initialise(HWND hDlg, HGLOBAL hAttr)
     readWorkingValues(*gDialog.state);
     for (std::size_t i = 0; i < kSpins.size(); ++i) {
         const SpinSetting& spin = kSpins[i];
-        if (!SetSpinAttr2(hDlg, gDialog.spinBlocks[i], spin.name, gDialog.values[spin.id], spin.minimum,
-                          spin.maximum, 1, 0)) {
+        if (!SetSpinAttr2(hDlg, gDialog.spinBlocks[i].handle(), spin.name, gDialog.values[spin.id],
+                          spin.minimum, spin.maximum, 1, 0)) {
             return false;
         }
     }
-    // A spin that cannot show a value reports the nearest one it can, which then becomes the
-    // working value: what the user sees is what a button applies.
+    // A design may hold a value beyond a spin's limits (a strip wider than the WIDTH spin goes,
+    // made by a file or relivo-cli): the spin shows it as it is and reports only what the user
+    // changes, so the buttons apply exactly the values the user touched and keep the others.
     for (std::size_t i = 0; i < kSpins.size(); ++i) {
-        SendDlgItemMessage(hDlg, kSpins[i].id, SPIN_SETATTR, static_cast<WPARAM>(gDialog.spinBlocks[i]), 0);
+        const HGLOBAL block = gDialog.spinBlocks[i].handle();
+        SendDlgItemMessage(hDlg, kSpins[i].id, SPIN_SETATTR, static_cast<WPARAM>(block), 0);
     }
     gDialog.arrow = LoadCursor(HINSTANCE{}, IDC_ARROW);
     gDialog.hourglass = LoadCursor(HINSTANCE{}, IDC_WAIT);
@@ -193,8 +187,7 @@ BOOL GENSTRIPDLGFN(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_COMMAND:
         return onCommand(hDlg, wParam, lParam);
     case WM_DESTROY:
-        freeSpinBlocks();
-        gDialog.state = nullptr;
+        gDialog = OpenDialog{};
         return TRUE;
     default:
         return FALSE;
@@ -206,23 +199,10 @@ int GenerateStrip(HWND hWnd, DRAW_STATE& DrawState, HINSTANCE hInstance)
     if (!DrawRandom(hWnd, DrawState)) {
         return 0;
     }
-    const HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, sizeof(GENSTRIPATTR));
-    if (!block) {
-        ReportStop(hWnd, "Can't allocate memory for generate strip attributes", "Memory Error");
-        return 0;
-    }
-    auto* attributes = static_cast<GENSTRIPATTR*>(GlobalLock(block));
-    if (!attributes) {
-        ReportStop(hWnd, "Can't lock generate strip memory.", "Memory Error");
-        GlobalFree(block);
-        return 0;
-    }
-    attributes->DrawState = &DrawState;
-    GlobalUnlock(block);
-    if (DialogBoxParam(hInstance, "GENSTRIP", hWnd, GENSTRIPDLGFN,
-                       static_cast<LPARAM>(static_cast<WORD>(block))) == -1) {
-        ReportStop(hWnd, "Can't open the Strip Generation dialog.", "Program Error");
-    }
-    GlobalFree(block);
-    return 1;
+    GENSTRIPATTR attributes{&DrawState};
+    const ModalDialogTexts texts{"Can't allocate memory for generate strip attributes",
+                                 "Can't open the Strip Generation dialog."};
+    return RunModalDialog(hWnd, hInstance, "GENSTRIP", GENSTRIPDLGFN, attributes, LockGenStripAttr, texts).ran()
+               ? 1
+               : 0;
 }

@@ -2,15 +2,21 @@
 // once and, while the button stays down on that arrow, again after kFirstRepeatDelay and then
 // every kRepeatInterval (on the tick count, so a test's virtual clock drives it). The up and down
 // keys step once per key-down (the keyboard's own repeat gives more); Page Up and Page Down step
-// ten times; Home and End go to the limits. Every change of the value is reported to the parent,
-// and so is every value set with SPIN_SETVALUE, exactly once.
+// ten times; Home and End go to the limits; each notch of the mouse wheel steps once. A number
+// typed into the box (digits, a minus sign when the lower limit is negative, Backspace) is taken
+// on Return or when the control loses the focus, brought within the limits and onto the step;
+// Escape drops it. Every change of the value is reported to the parent, and so is every value set
+// with SPIN_SETVALUE, exactly once.
 //
-// What it does not do: no typing of a number into the box, no mouse wheel.
+// A value the owner gives outside the limits (a design made elsewhere may hold one) is shown as it
+// is and not reported, so that it stays what it is until the user changes it.
 #include "spin_control.h"
 
 #include "spin_state.h"
 
 #include <algorithm>
+#include <iterator>
+#include <string>
 
 namespace spin {
 namespace {
@@ -25,22 +31,28 @@ void reportFailure(HWND spin, LPCSTR text, LPCSTR caption)
     MessageBox(spin, text, caption, MB_OK | MB_ICONSTOP);
 }
 
+constexpr int kMaxTypedLength = kTypedSize - 2; // a sign and five digits
+
 // The owner's record with the limits in order and a step of at least 1, so stepping always moves
-// toward a limit and the value always stays within them.
+// toward a limit.
 SPIN_ATTR normalised(SPIN_ATTR attributes)
 {
     if (attributes.nMaxValue < attributes.nMinValue) {
         std::swap(attributes.nMaxValue, attributes.nMinValue);
     }
     attributes.nSpinStep = std::max<std::int16_t>(attributes.nSpinStep, 1);
-    attributes.nValue = std::clamp(attributes.nValue, attributes.nMinValue, attributes.nMaxValue);
     return attributes;
 }
 
 // The value `steps` steps up (negative: down) from the current one. Without wrapping it stops at
-// the limit; with wrapping a step from the limit itself goes to the other limit.
+// the limit; with wrapping a step from the limit itself goes to the other limit. A value outside
+// the limits steps to the nearer limit, and not further away.
 std::int16_t steppedValue(const SPIN_ATTR& attributes, int steps)
 {
+    if ((attributes.nValue > attributes.nMaxValue && steps > 0) ||
+        (attributes.nValue < attributes.nMinValue && steps < 0)) {
+        return attributes.nValue;
+    }
     const int target = attributes.nValue + steps * attributes.nSpinStep;
     if (target > attributes.nMaxValue) {
         const bool wrap = attributes.bSpinWrap != 0 && attributes.nValue == attributes.nMaxValue;
@@ -94,15 +106,85 @@ void onSetAttributes(HWND spin, HGLOBAL block)
     }
     SpinState state;
     state.attributes = normalised(*given);
-    const bool valueMoved = state.attributes.nValue != given->nValue;
     GlobalUnlock(block);
     state.configured = true;
     writeState(spin, state);
     InvalidateRect(spin, nullptr, TRUE);
-    // The owner keeps the value itself; one it gave outside the limits is corrected this way.
-    if (valueMoved) {
-        notifyParent(spin, state.attributes.nValue);
+}
+
+// A typed number within the limits and on the step from the lower limit (the nearer step, or the
+// one below when the nearer one would pass the upper limit).
+std::int16_t typedValue(const SPIN_ATTR& attributes, long typed)
+{
+    const long low = attributes.nMinValue;
+    const long high = attributes.nMaxValue;
+    const long step = attributes.nSpinStep;
+    const long clamped = std::clamp(typed, low, high);
+    long onStep = low + (clamped - low + step / 2) / step * step;
+    if (onStep > high) {
+        onStep -= step;
     }
+    return static_cast<std::int16_t>(onStep);
+}
+
+bool typing(HWND spin) { return readState(spin).typed[0] != '\0'; }
+
+void setTyped(HWND spin, const std::string& text)
+{
+    SpinState state = readState(spin);
+    std::fill(std::begin(state.typed), std::end(state.typed), '\0');
+    text.copy(state.typed, kMaxTypedLength);
+    writeState(spin, state);
+    redrawSpin(spin);
+}
+
+// Takes the typed number, if any: one report when it changes the value.
+void commitTyped(HWND spin)
+{
+    const SpinState state = readState(spin);
+    const std::string text = state.typed;
+    if (text.empty()) {
+        return;
+    }
+    setTyped(spin, "");
+    if (text == "-" || !state.configured) {
+        return;
+    }
+    takeValue(spin, typedValue(state.attributes, std::stol(text)), false);
+}
+
+void onChar(HWND spin, WPARAM character)
+{
+    const SpinState state = readState(spin);
+    if (!state.configured) {
+        return;
+    }
+    std::string text = state.typed;
+    if (character == '\b') {
+        if (!text.empty()) {
+            text.pop_back();
+        }
+    } else if (character >= '0' && character <= '9') {
+        if (static_cast<int>(text.size()) < kMaxTypedLength) {
+            text.push_back(static_cast<char>(character));
+        }
+    } else if (character == '-' && text.empty() && state.attributes.nMinValue < 0) {
+        text.push_back('-');
+    } else {
+        return;
+    }
+    setTyped(spin, text);
+}
+
+void onWheel(HWND spin, WPARAM wParam)
+{
+    const int delta = static_cast<SHORT>(wParam);
+    int steps = delta / WHEEL_DELTA;
+    if (steps == 0) {
+        steps = delta > 0 ? 1 : -1;
+    }
+    commitTyped(spin);
+    step(spin, steps);
 }
 
 void onSetValue(HWND spin, WPARAM wParam)
@@ -176,6 +258,7 @@ void trackArrow(HWND spin, Arrow arrow)
 
 void onButtonDown(HWND spin, LPARAM lParam)
 {
+    commitTyped(spin);
     if (GetFocus() != spin) {
         SetFocus(spin);
     }
@@ -190,6 +273,21 @@ void onButtonDown(HWND spin, LPARAM lParam)
 
 void onKeyDown(HWND spin, WPARAM key)
 {
+    if (key == VK_ESCAPE) {
+        setTyped(spin, "");
+        return;
+    }
+    if (key == VK_RETURN) {
+        commitTyped(spin);
+        return;
+    }
+    const bool stepKey = key == VK_UP || key == VK_DOWN || key == VK_PRIOR || key == VK_NEXT || key == VK_HOME ||
+                         key == VK_END;
+    if (!stepKey) {
+        return;
+    }
+    // A number being typed is taken before the key steps on from it.
+    commitTyped(spin);
     const SpinState state = readState(spin);
     if (!state.configured) {
         return;
@@ -246,15 +344,28 @@ LRESULT SPINWNDFN(HWND spin, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_PAINT:
         return onPaint(spin);
     case WM_GETDLGCODE:
-        return DLGC_WANTARROWS;
+        // Return and Escape end a number being typed rather than the dialog.
+        if (typing(spin) && (wParam == VK_RETURN || wParam == VK_ESCAPE)) {
+            return DLGC_WANTALLKEYS;
+        }
+        return DLGC_WANTARROWS | DLGC_WANTCHARS;
+    case WM_CHAR:
+        onChar(spin, wParam);
+        return 0;
+    case WM_MOUSEWHEEL:
+        onWheel(spin, wParam);
+        return 0;
     case WM_LBUTTONDOWN:
         onButtonDown(spin, lParam);
         return 0;
     case WM_KEYDOWN:
         onKeyDown(spin, wParam);
         return 0;
-    case WM_SETFOCUS:
     case WM_KILLFOCUS:
+        commitTyped(spin);
+        InvalidateRect(spin, nullptr, FALSE);
+        return 0;
+    case WM_SETFOCUS:
     case WM_ENABLE:
         InvalidateRect(spin, nullptr, FALSE);
         return 0;

@@ -1,6 +1,7 @@
 // How a spin control looks: its label in the control's face colour, the value right-aligned in a
 // white box (framed twice while the control has the focus), and two arrow buttons at the right
-// edge, shaded while held. A disabled control shows its texts and arrows grey.
+// edge, shaded while held. A disabled control shows its texts and arrows grey. A number being
+// typed is shown in place of the value.
 #include "spin_state.h"
 
 #include <algorithm>
@@ -74,6 +75,12 @@ SpinState readState(HWND spin)
     std::memcpy(&state.attributes, words, sizeof words);
     state.held = static_cast<Arrow>(GetWindowWord(spin, kWordHeld));
     state.configured = GetWindowWord(spin, kWordConfigured) != 0;
+    for (int i = 0; i < kTypedSize; i += 2) {
+        const WORD pair = GetWindowWord(spin, kTypedOffset + i);
+        state.typed[i] = static_cast<char>(LOBYTE(pair));
+        state.typed[i + 1] = static_cast<char>(HIBYTE(pair));
+    }
+    state.typed[kTypedSize - 1] = '\0';
     return state;
 }
 
@@ -86,6 +93,10 @@ void writeState(HWND spin, const SpinState& state)
     }
     SetWindowWord(spin, kWordHeld, static_cast<WORD>(state.held));
     SetWindowWord(spin, kWordConfigured, state.configured ? 1 : 0);
+    for (int i = 0; i < kTypedSize; i += 2) {
+        SetWindowWord(spin, kTypedOffset + i,
+                      static_cast<WORD>(static_cast<BYTE>(state.typed[i]) | (static_cast<BYTE>(state.typed[i + 1]) << 8)));
+    }
 }
 
 SpinLayout spinLayout(int width, int height)
@@ -128,8 +139,13 @@ void paintSpin(HWND spin, HDC dc)
         char label[sizeof state.attributes.pzName + 1] = {};
         std::memcpy(label, state.attributes.pzName, sizeof state.attributes.pzName);
         drawText(dc, label, layout.label, DT_LEFT, textColour);
-        char value[8];
-        std::snprintf(value, sizeof value, "%d", state.attributes.nValue);
+        // While a number is typed the box shows it, with a bar for the caret after it.
+        char value[kTypedSize + 1];
+        if (state.typed[0] != '\0') {
+            std::snprintf(value, sizeof value, "%s|", state.typed);
+        } else {
+            std::snprintf(value, sizeof value, "%d", state.attributes.nValue);
+        }
         RECT valueText = layout.value;
         valueText.right = static_cast<std::int16_t>(valueText.right - kTextPadding);
         drawText(dc, value, valueText, DT_RIGHT, textColour);

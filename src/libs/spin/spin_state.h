@@ -7,16 +7,22 @@ namespace spin {
 
 enum class Arrow : WORD { None = 0, Up = 1, Down = 2 };
 
+// Room for a typed number: a sign, five digits and the terminating zero.
+constexpr int kTypedSize = 8;
+
 struct SpinState {
     SPIN_ATTR attributes{};
     bool configured = false; // SPIN_SETATTR has arrived
     Arrow held = Arrow::None;
+    char typed[kTypedSize] = {}; // the number being typed into the box; empty while none is
 };
 
-// Extra bytes: the record, then the held arrow and the configured flag as words.
+// Extra bytes: the record, then the held arrow and the configured flag as words, then the typed
+// text.
 constexpr int kWordHeld = sizeof(SPIN_ATTR);
 constexpr int kWordConfigured = kWordHeld + 2;
-constexpr int kExtraBytes = kWordConfigured + 2;
+constexpr int kTypedOffset = kWordConfigured + 2;
+constexpr int kExtraBytes = kTypedOffset + kTypedSize;
 
 SpinState readState(HWND spin);
 void writeState(HWND spin, const SpinState& state);

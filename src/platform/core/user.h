@@ -43,6 +43,9 @@ constexpr UINT WM_SETFONT = 0x0030;
 constexpr UINT WM_GETFONT = 0x0031;
 constexpr UINT WM_NCCREATE = 0x0081;
 constexpr UINT WM_NCDESTROY = 0x0082;
+// Sent to a parent when one of its child windows is destroyed on its own (not with the parent):
+// wParam WM_DESTROY, lParam MAKELONG(child, child's id).
+constexpr UINT WM_PARENTNOTIFY = 0x0210;
 constexpr UINT WM_NCHITTEST = 0x0084;
 constexpr UINT WM_GETDLGCODE = 0x0087;
 constexpr UINT WM_NCMOUSEMOVE = 0x00A0;
@@ -75,6 +78,13 @@ constexpr UINT WM_MBUTTONDOWN = 0x0207;
 constexpr UINT WM_MBUTTONUP = 0x0208;
 constexpr UINT WM_MBUTTONDBLCLK = 0x0209;
 constexpr UINT WM_MOUSELAST = 0x0209;
+// The mouse wheel, as later systems have it: wParam is the turn as a signed 16-bit number (120 a
+// notch, away from the user positive), lParam the cursor on the screen; the keys held are in
+// GetKeyState. A window that does not scroll leaves it to DefWindowProc, which hands it to the
+// parent. WM_MOUSEHWHEEL is a wheel tilted sideways (positive to the right).
+constexpr UINT WM_MOUSEWHEEL = 0x020A;
+constexpr UINT WM_MOUSEHWHEEL = 0x020E;
+constexpr int WHEEL_DELTA = 120;
 constexpr UINT WM_USER = 0x0400;
 
 // ---- Window styles ---------------------------------------------------------------------------
@@ -103,6 +113,7 @@ constexpr DWORD WS_OVERLAPPEDWINDOW =
 constexpr DWORD WS_POPUPWINDOW = WS_POPUP | WS_BORDER | WS_SYSMENU;
 constexpr DWORD WS_CHILDWINDOW = WS_CHILD;
 constexpr DWORD WS_EX_DLGMODALFRAME = 0x00000001;
+constexpr DWORD WS_EX_NOPARENTNOTIFY = 0x00000004;
 
 constexpr std::int16_t CW_USEDEFAULT = static_cast<std::int16_t>(0x8000);
 
@@ -701,6 +712,11 @@ void GetScrollRange(HWND window, int bar, int* minPos, int* maxPos);
 int SetScrollPos(HWND window, int bar, int pos, BOOL redraw);
 int GetScrollPos(HWND window, int bar);
 void ShowScrollBar(HWND window, int bar, BOOL show);
+// How much of the contents the window shows, in the bar's units, beside a range that counts only
+// what lies beyond it: the thumb is drawn that much of the track long and a click in the track
+// pages by it. Not a classic call; 0 (the default) draws a fixed thumb.
+void SetScrollPage(HWND window, int bar, int page, BOOL redraw);
+int GetScrollPage(HWND window, int bar);
 
 // ---- Menus -----------------------------------------------------------------------------------
 HMENU LoadMenu(HINSTANCE instance, LPCSTR name);

@@ -15,7 +15,7 @@ QString itemText(const std::string& text)
     if (!shown.empty() && shown.front() == '\b') {
         shown.erase(shown.begin());
     }
-    return QString::fromLatin1(shown.c_str());
+    return QString::fromUtf8(shown.c_str());
 }
 
 void fillMenu(QMenu* menu, HWND window, HMENU source)

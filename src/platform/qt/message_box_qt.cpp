@@ -54,8 +54,8 @@ void installQtMessageBoxes(QtBackend* backend)
         while (IsWindow(owner) && (GetWindowLong(owner, GWL_STYLE) & WS_CHILD)) {
             owner = GetParent(owner);
         }
-        QMessageBox box(iconOf(request.style), QString::fromLatin1(request.caption.c_str()),
-                        QString::fromLatin1(request.text.c_str()), buttonsOf(request.style), backend->nativeWindow(owner));
+        QMessageBox box(iconOf(request.style), QString::fromUtf8(request.caption.c_str()),
+                        QString::fromUtf8(request.text.c_str()), buttonsOf(request.style), backend->nativeWindow(owner));
         return resultOf(box.exec());
     });
 }

@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+
 namespace platform::qt {
 namespace {
 
@@ -19,7 +21,7 @@ DWORD buttonType(const WindowInfo& info) { return info.style & 0x0F; }
 
 QString labelText(const std::string& text, bool noPrefix)
 {
-    QString result = QString::fromLatin1(text.c_str());
+    QString result = QString::fromUtf8(text.c_str());
     if (!noPrefix) {
         // '&' marks the mnemonic and "&&" is a literal '&'; a label without a buddy shows neither mark.
         result.replace(QLatin1String("&&"), QString(QChar(0x1)));
@@ -82,6 +84,15 @@ QWidget* createListBox(HWND window)
     return list;
 }
 
+// The window manager counts the selection in bytes of UTF-8 text, Qt in UTF-16 units.
+int byteOffset(const QString& text, int index) { return static_cast<int>(text.left(index).toUtf8().size()); }
+
+int characterIndex(const std::string& text, int offset)
+{
+    const auto bytes = std::clamp(offset, 0, static_cast<int>(text.size()));
+    return static_cast<int>(QString::fromUtf8(text.data(), bytes).size());
+}
+
 QWidget* createEdit(HWND window, const WindowInfo& info)
 {
     auto* edit = new QLineEdit;
@@ -89,14 +100,49 @@ QWidget* createEdit(HWND window, const WindowInfo& info)
     if (info.style & ES_PASSWORD) {
         edit->setEchoMode(QLineEdit::Password);
     }
-    QObject::connect(edit, &QLineEdit::textEdited, edit,
-                     [window](const QString& text) { nativeEditChanged(window, text.toLatin1().toStdString()); });
+    // Where the user puts the caret or selects with the mouse is where typed keys go next.
+    const auto reportSelection = [edit, window] {
+        const QString text = edit->text();
+        const int caret = edit->cursorPosition();
+        int anchor = caret;
+        if (edit->hasSelectedText()) {
+            const int start = edit->selectionStart();
+            const int end = start + edit->selectionLength();
+            anchor = caret == start ? end : start;
+        }
+        nativeEditSelectionChanged(window, byteOffset(text, anchor), byteOffset(text, caret));
+    };
+    // Text typed into the field itself (characters without a key of their own) comes with the
+    // caret after it.
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [window, reportSelection](const QString& text) {
+        nativeEditChanged(window, text.toUtf8().toStdString());
+        reportSelection();
+    });
+    QObject::connect(edit, &QLineEdit::cursorPositionChanged, edit, reportSelection);
+    QObject::connect(edit, &QLineEdit::selectionChanged, edit, reportSelection);
     return edit;
+}
+
+void syncEdit(QLineEdit* edit, HWND window, const WindowInfo& info)
+{
+    const QSignalBlocker blocker(edit);
+    const QString text = QString::fromUtf8(info.text.c_str());
+    if (edit->text() != text) {
+        edit->setText(text);
+    }
+    const auto [anchor, caret] = editSelection(window);
+    const int anchorIndex = characterIndex(info.text, anchor);
+    const int caretIndex = characterIndex(info.text, caret);
+    if (anchorIndex == caretIndex) {
+        edit->setCursorPosition(caretIndex);
+    } else {
+        edit->setSelection(anchorIndex, caretIndex - anchorIndex);
+    }
 }
 
 void syncButton(QWidget* control, HWND window, const WindowInfo& info)
 {
-    const QString text = QString::fromLatin1(info.text.c_str());
+    const QString text = QString::fromUtf8(info.text.c_str());
     if (auto* box = qobject_cast<QCheckBox*>(control)) {
         box->setText(text);
         box->setChecked(buttonCheck(window) != 0);
@@ -115,13 +161,13 @@ void syncListBox(QListWidget* list, HWND window)
     const std::vector<std::string> items = listBoxItems(window);
     bool same = list->count() == static_cast<int>(items.size());
     for (int i = 0; same && i < list->count(); ++i) {
-        same = list->item(i)->text().toLatin1().toStdString() == items[static_cast<std::size_t>(i)];
+        same = list->item(i)->text().toUtf8().toStdString() == items[static_cast<std::size_t>(i)];
     }
     const QSignalBlocker blocker(list);
     if (!same) {
         list->clear();
         for (const std::string& item : items) {
-            list->addItem(QString::fromLatin1(item.c_str()));
+            list->addItem(QString::fromUtf8(item.c_str()));
         }
     }
     list->setCurrentRow(listBoxSelection(window));
@@ -159,15 +205,9 @@ void syncControl(QWidget* control, HWND window, const WindowInfo& info)
         label->setWordWrap(kind == SS_LEFT || kind == SS_CENTER || kind == SS_RIGHT);
         break;
     }
-    case NativeKind::Edit: {
-        auto* edit = static_cast<QLineEdit*>(control);
-        const QString text = QString::fromLatin1(info.text.c_str());
-        if (edit->text() != text) {
-            const QSignalBlocker blocker(edit);
-            edit->setText(text);
-        }
+    case NativeKind::Edit:
+        syncEdit(static_cast<QLineEdit*>(control), window, info);
         break;
-    }
     case NativeKind::ListBox:
         syncListBox(static_cast<QListWidget*>(control), window);
         break;

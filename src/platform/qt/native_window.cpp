@@ -7,6 +7,10 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResizeEvent>
+#include <QWheelEvent>
+
+#include <algorithm>
 
 namespace platform::qt {
 namespace {
@@ -37,6 +41,8 @@ NativeWindow::NativeWindow(HWND handle, QWidget* parent, Qt::WindowFlags flags, 
       horizontal_(makeScrollBar(Qt::Horizontal, SB_HORZ)), vertical_(makeScrollBar(Qt::Vertical, SB_VERT))
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
+    // The frame we draw tells the cursor shape of its parts (sizing arrows on a thick frame).
+    setMouseTracking(!decorated);
 }
 
 QScrollBar* NativeWindow::makeScrollBar(Qt::Orientation orientation, int barCode)
@@ -87,6 +93,7 @@ void NativeWindow::setMenuBar(QMenuBar* menuBar)
     menuBar_ = menuBar;
     if (menuBar_) {
         menuBar_->setParent(this);
+        menuBar_->setEnabled(info_.enabled);
         menuBar_->show();
     }
     layoutParts(info_);
@@ -96,7 +103,8 @@ void NativeWindow::syncScrollBar(QScrollBar* bar, const ScrollBarState& state)
 {
     bar->blockSignals(true);
     bar->setRange(state.minPos, state.maxPos);
-    bar->setPageStep(std::max(1, (state.maxPos - state.minPos) / 10));
+    // A thumb as long as the part shown, when the window tells it.
+    bar->setPageStep(state.page > 0 ? state.page : std::max(1, (state.maxPos - state.minPos) / 10));
     bar->setSliderPosition(state.pos);
     bar->setValue(state.pos);
     bar->blockSignals(false);
@@ -137,7 +145,7 @@ void NativeWindow::sync(const WindowInfo& info)
         setGeometry(window.left() + client.left(), window.top() + client.top() - menuHeight,
                     client.width() + (info.vertical.visible ? scroll : 0),
                     menuHeight + client.height() + (info.horizontal.visible ? scroll : 0));
-        setWindowTitle(QString::fromLatin1(info.text.c_str()));
+        setWindowTitle(QString::fromUtf8(info.text.c_str()));
     } else {
         setGeometry(window);
     }
@@ -147,6 +155,15 @@ void NativeWindow::sync(const WindowInfo& info)
     if (control_) {
         control_->setEnabled(info.enabled);
     }
+    // A disabled window (the owner of a running modal dialog) takes no clicks on its menu bar,
+    // scroll bars or child windows. The window itself stays enabled in Qt, since disabling it
+    // would disable the dialog it owns as well.
+    if (menuBar_) {
+        menuBar_->setEnabled(info.enabled);
+    }
+    client_->setEnabled(info.enabled);
+    horizontal_->setEnabled(info.enabled);
+    vertical_->setEnabled(info.enabled);
     setVisible(info.visible);
     update();
     syncing_ = false;
@@ -172,43 +189,72 @@ void NativeWindow::paintEvent(QPaintEvent*)
         const bool active = GetActiveWindow() == handle_ || IsChild(handle_, GetFocus()) || GetFocus() == handle_;
         painter.fillRect(caption, systemColour(active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION));
         painter.setPen(active ? systemColour(COLOR_CAPTIONTEXT) : systemColour(COLOR_INACTIVECAPTIONTEXT));
-        painter.drawText(caption, Qt::AlignCenter, QString::fromLatin1(info_.text.c_str()));
+        painter.drawText(caption, Qt::AlignCenter, QString::fromUtf8(info_.text.c_str()));
+        paintMaximizeBox(painter);
     }
 }
 
+void NativeWindow::paintMaximizeBox(QPainter& painter)
+{
+    const RECT box = maximizeBox(handle_);
+    if (box.right <= box.left) {
+        return;
+    }
+    // A raised button with an arrow up (maximize) or arrows up and down (restore).
+    const QRect area = toQRect(box);
+    painter.fillRect(area, systemColour(COLOR_BTNFACE));
+    painter.setPen(Qt::white);
+    painter.drawLine(area.topLeft(), area.topRight());
+    painter.drawLine(area.topLeft(), area.bottomLeft());
+    painter.setPen(systemColour(COLOR_BTNSHADOW));
+    painter.drawLine(area.bottomLeft(), area.bottomRight());
+    painter.drawLine(area.topRight(), area.bottomRight());
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    const QPoint centre = area.center();
+    const int half = std::max(2, area.width() / 4);
+    auto triangle = [&](int tipY, int baseY) {
+        const QPoint points[3] = {QPoint(centre.x(), tipY), QPoint(centre.x() - half, baseY),
+                                  QPoint(centre.x() + half, baseY)};
+        painter.drawPolygon(points, 3);
+    };
+    if (info_.style & WS_MAXIMIZE) {
+        triangle(centre.y() - half - 1, centre.y() - 1);
+        triangle(centre.y() + half + 1, centre.y() + 1);
+    } else {
+        triangle(centre.y() - half / 2 - 1, centre.y() + half / 2 + 1);
+    }
+}
+
+POINT NativeWindow::toScreen(const QPointF& local) const
+{
+    RECT window;
+    GetWindowRect(handle_, &window);
+    return POINT{static_cast<std::int16_t>(window.left + static_cast<int>(local.x())),
+                 static_cast<std::int16_t>(window.top + static_cast<int>(local.y()))};
+}
+
+// Presses, moves and releases on the frame we draw go to the window manager, which tells the
+// caption, the frame and the maximize box apart and moves or sizes the window itself.
 void NativeWindow::mousePressEvent(QMouseEvent* event)
 {
-    const QRect client = toQRect(info_.clientRect);
-    const bool inCaption = (info_.style & WS_CAPTION) == WS_CAPTION && event->position().y() < client.top();
-    if (!decorated_ && inCaption && event->button() == Qt::LeftButton && IsWindowEnabled(handle_)) {
-        dragging_ = true;
-        dragStart_ = event->globalPosition().toPoint();
-        dragRect_ = info_.windowRect;
-        nativeFocus(handle_);
+    if (!decorated_) {
+        inputMouseButton(virtualKeyOfButton(event->button()), true, toScreen(event->position()));
     }
 }
 
 void NativeWindow::mouseMoveEvent(QMouseEvent* event)
 {
-    if (dragging_) {
-        const QPoint delta = event->globalPosition().toPoint() - dragStart_;
-        move(dragRect_.left + delta.x(), dragRect_.top + delta.y());
+    if (!decorated_) {
+        inputMouseMove(toScreen(event->position()));
     }
 }
 
 void NativeWindow::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (!dragging_) {
-        return;
+    if (!decorated_) {
+        inputMouseButton(virtualKeyOfButton(event->button()), false, toScreen(event->position()));
     }
-    dragging_ = false;
-    const QPoint delta = event->globalPosition().toPoint() - dragStart_;
-    RECT moved = dragRect_;
-    moved.left = static_cast<std::int16_t>(moved.left + delta.x());
-    moved.right = static_cast<std::int16_t>(moved.right + delta.x());
-    moved.top = static_cast<std::int16_t>(moved.top + delta.y());
-    moved.bottom = static_cast<std::int16_t>(moved.bottom + delta.y());
-    nativeMoved(handle_, moved);
 }
 
 void NativeWindow::closeEvent(QCloseEvent* event)
@@ -221,20 +267,40 @@ void NativeWindow::closeEvent(QCloseEvent* event)
 void NativeWindow::moveEvent(QMoveEvent* event)
 {
     QWidget::moveEvent(event);
-    if (syncing_ || !decorated_ || !onScreenPlatform() || !event->spontaneous()) {
+    if (event->spontaneous()) {
+        reportDesktopGeometry();
+    }
+}
+
+void NativeWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (event->spontaneous()) {
+        reportDesktopGeometry();
+    }
+}
+
+void NativeWindow::reportDesktopGeometry()
+{
+    if (syncing_ || !decorated_ || !onScreenPlatform()) {
         return;
     }
-    // The user moved the window with the desktop's frame.
+    // Qt's geometry is the client area with the menu bar above and the scroll bars beside it;
+    // the window manager's rectangle adds the frame it counts around the client area.
     const QRect client = toQRect(info_.clientRect);
     const int menuHeight = menuBar_ ? menuBar_->sizeHint().height() : 0;
-    const int dx = pos().x() - (info_.windowRect.left + client.left());
-    const int dy = pos().y() + menuHeight - (info_.windowRect.top + client.top());
-    if (dx || dy) {
-        RECT moved = info_.windowRect;
-        moved.left = static_cast<std::int16_t>(moved.left + dx);
-        moved.right = static_cast<std::int16_t>(moved.right + dx);
-        moved.top = static_cast<std::int16_t>(moved.top + dy);
-        moved.bottom = static_cast<std::int16_t>(moved.bottom + dy);
+    const int scroll = GetSystemMetrics(SM_CXVSCROLL);
+    const int clientWidth = std::max(0, width() - (info_.vertical.visible ? scroll : 0));
+    const int clientHeight = std::max(0, height() - menuHeight - (info_.horizontal.visible ? scroll : 0));
+    const int frameWidth = (info_.windowRect.right - info_.windowRect.left) - client.width();
+    const int frameHeight = (info_.windowRect.bottom - info_.windowRect.top) - client.height();
+    RECT moved;
+    moved.left = static_cast<std::int16_t>(pos().x() - client.left());
+    moved.top = static_cast<std::int16_t>(pos().y() + menuHeight - client.top());
+    moved.right = static_cast<std::int16_t>(moved.left + clientWidth + frameWidth);
+    moved.bottom = static_cast<std::int16_t>(moved.top + clientHeight + frameHeight);
+    const RECT& now = info_.windowRect;
+    if (moved.left != now.left || moved.top != now.top || moved.right != now.right || moved.bottom != now.bottom) {
         nativeMoved(handle_, moved);
     }
 }
@@ -307,6 +373,15 @@ void ClientWidget::mouseMoveEvent(QMouseEvent* event) { inputMouseMove(toScreen(
 void ClientWidget::mouseReleaseEvent(QMouseEvent* event)
 {
     inputMouseButton(virtualKeyOfButton(event->button()), false, toScreen(event->position()));
+}
+
+void ClientWidget::wheelEvent(QWheelEvent* event)
+{
+    // Qt gives eighths of a degree; a notch is 120, as classically. A wheel turned sideways (or
+    // Shift held, which Qt reports that way on some systems) scrolls horizontally.
+    const QPoint delta = event->angleDelta();
+    const bool sideways = delta.y() == 0 && delta.x() != 0;
+    inputMouseWheel(sideways ? delta.x() : delta.y(), sideways, toScreen(event->position()));
 }
 
 }  // namespace platform::qt

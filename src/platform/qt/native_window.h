@@ -33,8 +33,13 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The user moved or resized a window the desktop decorates: the window manager takes it.
+    void reportDesktopGeometry();
+    POINT toScreen(const QPointF& local) const;
+    void paintMaximizeBox(QPainter& painter);
     void layoutParts(const WindowInfo& info);
     void syncScrollBar(QScrollBar* bar, const ScrollBarState& state);
     QScrollBar* makeScrollBar(Qt::Orientation orientation, int barCode);
@@ -48,9 +53,6 @@ private:
     QMenuBar* menuBar_ = nullptr;
     QScrollBar* horizontal_;
     QScrollBar* vertical_;
-    QPoint dragStart_;
-    RECT dragRect_;
-    bool dragging_ = false;
 };
 
 // Shows the backing surface and hands mouse input to the window manager.
@@ -64,6 +66,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     POINT toScreen(const QPointF& local) const;

@@ -2,6 +2,7 @@
 
 #include "qt/qt_platform.h"
 
+#include "core/idle.h"
 #include "core/kernel.h"
 
 #include <cctype>
@@ -32,6 +33,7 @@ public:
     Clock* previousClock = nullptr;
     WindowBackend* previousBackend = nullptr;
     PollHook previousPoll;
+    IdleHook previousIdle;
     MessageBoxSink previousSink;
     HelpViewer previousHelpViewer;
     DialogInitHook previousDialogHook;
@@ -100,6 +102,7 @@ Driver::Driver(DriverOptions options) : options_(options), hooks_(std::make_uniq
     hooks_->previousClock = setClock(hooks_.get());
     hooks_->previousBackend = setWindowBackend(hooks_.get());
     hooks_->previousPoll = setPollHook([this] { onPoll(); });
+    hooks_->previousIdle = setIdleHook([this](DWORD deadline) { onIdleUntil(deadline); });
     hooks_->previousSink = setMessageBoxSink([this](const MessageBoxRequest& request) { return onMessageBox(request); });
     hooks_->previousHelpViewer = setHelpViewer([this](const HelpRequest& request) {
         helpRequests_.push_back(request);
@@ -129,6 +132,7 @@ Driver::~Driver()
     setDialogInitHook(std::move(hooks_->previousDialogHook));
     setHelpViewer(std::move(hooks_->previousHelpViewer));
     setMessageBoxSink(std::move(hooks_->previousSink));
+    setIdleHook(std::move(hooks_->previousIdle));
     setPollHook(std::move(hooks_->previousPoll));
     setWindowBackend(hooks_->previousBackend);
     setClock(hooks_->previousClock);
@@ -190,6 +194,13 @@ Driver& Driver::mouseUp(int button)
     return *this;
 }
 
+Driver& Driver::wheel(int delta, bool horizontal)
+{
+    // The key field carries the turn, the down flag the direction of the wheel.
+    schedule(ScriptEvent{ScriptEvent::Kind::Wheel, 0, delta, horizontal, scriptCursor_});
+    return *this;
+}
+
 Driver& Driver::click(POINT screen, int button) { return mouseMove(screen).mouseDown(button).mouseUp(button); }
 
 Driver& Driver::keyDown(int virtualKey)
@@ -226,8 +237,12 @@ Driver& Driver::type(std::string_view text)
             virtualKey = VK_SPACE;
         } else if (c == '.') {
             virtualKey = 0xBE;
-        } else if (c == '-') {
+        } else if (c == '-' || c == '_') {
             virtualKey = 0xBD;
+            shift = c == '_';
+        } else if (c == '/' || c == '?') {
+            virtualKey = 0xBF;
+            shift = c == '?';
         } else if (!std::isalnum(u)) {
             fail(std::string("type() cannot type '") + c + "'");
         }
@@ -269,6 +284,7 @@ void Driver::deliverDue()
         case ScriptEvent::Kind::Move: inputMouseMove(event.point); break;
         case ScriptEvent::Kind::Button: inputMouseButton(event.key, event.down, event.point); break;
         case ScriptEvent::Kind::Key: inputKey(event.key, scanCodeOf(event.key), event.down); break;
+        case ScriptEvent::Kind::Wheel: inputMouseWheel(event.key, event.down, event.point); break;
         case ScriptEvent::Kind::Action: event.action(); break;
         }
     }
@@ -283,6 +299,31 @@ void Driver::onPoll()
         fail("the program polls " + lastPollSite() + " " + std::to_string(now() - lastInputTime_) +
              " ms after the last scripted input, and the script has no more");
     }
+}
+
+void Driver::onIdleUntil(DWORD deadline)
+{
+    // An action that polls is part of the script; the clock moves with its polls only.
+    if (delivering_ || shuttingDown_ || options_.pollCostMs == 0) {
+        return;
+    }
+    // The loop waits for its deadline, the next scripted event, or (with nothing scripted) the
+    // moment polling would fail the test, whichever comes first.
+    DWORD target = deadline;
+    const DWORD nextStop =
+        script_.empty() ? lastInputTime_ + options_.idleLimitMs + 1 : script_.front().time;
+    if (static_cast<LONG>(nextStop - target) < 0) {
+        target = nextStop;
+    }
+    const LONG ahead = static_cast<LONG>(target - now());
+    const auto cost = static_cast<LONG>(options_.pollCostMs);
+    if (ahead <= cost) {
+        return;
+    }
+    // Polling there would take ceil(ahead / cost) polls; all but the last are skipped, so the
+    // loop's next poll lands on the tick it would have reached and delivers what is due there.
+    const LONG skippedPolls = (ahead + cost - 1) / cost - 1;
+    hooks_->now += static_cast<DWORD>(skippedPolls * cost);
 }
 
 void Driver::onWaitForInput()

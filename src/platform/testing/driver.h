@@ -56,6 +56,9 @@ public:
     Driver& mouseDown(int button = VK_LBUTTON);  // at the last scripted position
     Driver& mouseUp(int button = VK_LBUTTON);
     Driver& click(POINT screen, int button = VK_LBUTTON);
+    // Turns the mouse wheel at the last scripted position: 120 a notch, positive away from the user
+    // (or, sideways, to the right).
+    Driver& wheel(int delta, bool horizontal = false);
     Driver& keyDown(int virtualKey);
     Driver& keyUp(int virtualKey);
     Driver& key(int virtualKey);   // down and up
@@ -105,7 +108,7 @@ public:
 
 private:
     struct ScriptEvent {
-        enum class Kind { Move, Button, Key, Action } kind;
+        enum class Kind { Move, Button, Key, Wheel, Action } kind;
         DWORD time;
         int key;
         bool down;
@@ -117,6 +120,7 @@ private:
     void deliverDue();
     static void dispatch(MSG& message);
     void onPoll();
+    void onIdleUntil(DWORD deadline);
     void onWaitForInput();
     int onMessageBox(const MessageBoxRequest& request);
     void onDialogInit(HWND dialog, std::string_view name);

@@ -1,4 +1,5 @@
-// The tick count and the poll hook.
+// The tick count, the poll hook and the idle hook.
+#include "core/idle.h"
 #include "core/kernel.h"
 
 #include <chrono>
@@ -33,6 +34,25 @@ bool polling = false;
 Clock* setClock(Clock* clock)
 {
     return std::exchange(installedClock, clock);
+}
+
+IdleHook& currentIdleHook()
+{
+    static IdleHook hook;
+    return hook;
+}
+
+IdleHook setIdleHook(IdleHook hook)
+{
+    return std::exchange(currentIdleHook(), std::move(hook));
+}
+
+void idleUntil(DWORD deadline)
+{
+    // Copied, so that the hook may replace itself while it runs.
+    if (IdleHook hook = currentIdleHook()) {
+        hook(deadline);
+    }
 }
 
 PollHook setPollHook(PollHook hook)

@@ -80,10 +80,26 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
         DestroyWindow(window);
         return 0;
     case WM_SYSCOMMAND:
-        if ((wParam & 0xFFF0) == SC_CLOSE) {
-            SendMessage(window, WM_CLOSE, 0, 0);
+        switch (wParam & 0xFFF0) {
+        case SC_CLOSE: SendMessage(window, WM_CLOSE, 0, 0); break;
+        case SC_MAXIMIZE: ShowWindow(window, SW_MAXIMIZE); break;
+        case SC_RESTORE: ShowWindow(window, SW_RESTORE); break;
+        default: break;
         }
         return 0;
+    case WM_MOUSEWHEEL:
+    case WM_MOUSEHWHEEL:
+        // A child window that does not scroll passes the wheel on to its parent.
+        if ((found->style & WS_CHILD) && found->parent) {
+            return SendMessage(found->parent, message, wParam, lParam);
+        }
+        return 0;
+    case WM_NCLBUTTONDOWN: {
+        const POINT screen{static_cast<std::int16_t>(LOWORD(static_cast<std::uint32_t>(lParam))),
+                           static_cast<std::int16_t>(HIWORD(static_cast<std::uint32_t>(lParam)))};
+        defaultNonClientPress(window, static_cast<int>(wParam), screen);
+        return 0;
+    }
     case WM_PAINT: {
         PAINTSTRUCT paint;
         BeginPaint(window, &paint);

@@ -164,8 +164,12 @@ void applyGeometry(Window& window, const RECT& newRect)
         return;
     }
     if (sizeChanged) {
-        SendMessage(handle, WM_SIZE, SIZE_RESTORED,
+        const bool maximized = (window.style & WS_MAXIMIZE) != 0;
+        SendMessage(handle, WM_SIZE, maximized ? SIZE_MAXIMIZED : SIZE_RESTORED,
                     MAKELONG(static_cast<WORD>(width), static_cast<WORD>(height)));
+        if (const Window* resized = findWindow(handle)) {
+            fitMaximizedChildren(*resized);
+        }
     }
     if (newOrigin.x != oldOrigin.x || newOrigin.y != oldOrigin.y) {
         SendMessage(handle, WM_MOVE, 0, MAKELONG(static_cast<WORD>(newOrigin.x), static_cast<WORD>(newOrigin.y)));

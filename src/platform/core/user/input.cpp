@@ -4,6 +4,7 @@
 
 #include "../kernel.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace platform::user {
@@ -135,7 +136,7 @@ std::string keyName(int key)
 
 }  // namespace
 
-bool takesKeyboardInput(HWND window) { return takesInput(window); }
+bool takesUserInput(HWND window) { return takesInput(window); }
 
 int hitTest(HWND handle, POINT screen)
 {
@@ -172,6 +173,9 @@ int hitTest(HWND handle, POINT screen)
         if (right) return HTRIGHT;
         if (top) return HTTOP;
         if (bottom) return HTBOTTOM;
+    }
+    if (const int box = captionBoxHit(*window, x, y)) {
+        return box;
     }
     if ((window->style & WS_CAPTION) == WS_CAPTION && y < client.top) {
         const int frame = (window->style & WS_THICKFRAME) ? GetSystemMetrics(SM_CYFRAME) : 0;
@@ -313,6 +317,18 @@ void inputMouseButton(int virtualKey, bool down, POINT screen)
         }
     }
     postInput(MSG{target, message, mouseKeyFlags(), clientPoint(target, screen), now, screen});
+}
+
+void inputMouseWheel(int delta, bool horizontal, POINT screen)
+{
+    state().input.cursor = screen;
+    const HWND target = state().capture ? state().capture : windowAt(screen);
+    if (!target || !takesInput(target) || delta == 0) {
+        return;
+    }
+    const int turn = std::clamp(delta, -32768, 32767);
+    postInput(MSG{target, horizontal ? WM_MOUSEHWHEEL : WM_MOUSEWHEEL, static_cast<WPARAM>(static_cast<SHORT>(turn)),
+                  MAKELONG(static_cast<WORD>(screen.x), static_cast<WORD>(screen.y)), GetTickCount(), screen});
 }
 
 void inputKey(int virtualKey, int scanCode, bool down)

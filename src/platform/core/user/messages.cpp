@@ -59,7 +59,7 @@ bool takeMessage(MSG* out, HWND filter, UINT filterMin, UINT filterMax, bool rem
         MSG message = it->message;
         if (it->toFocus) {
             message.hwnd = keyboardTarget();
-            if (!message.hwnd || !takesKeyboardInput(message.hwnd)) {
+            if (!message.hwnd || !takesUserInput(message.hwnd)) {
                 if (remove) {
                     updateSynchronousState(message);
                     queue.erase(it);
@@ -117,7 +117,9 @@ std::map<WORD, RECT>& pendingMoves()
 
 void postPlatformEvent(HWND window, PlatformEvent event, LPARAM argument)
 {
-    if (!IsWindow(window)) {
+    // What the user does to a window that takes no input (its owner runs a modal dialog) is
+    // refused, as a disabled window refuses clicks and keys; a move by the desktop is kept.
+    if (!IsWindow(window) || (event != PlatformEvent::Moved && !takesUserInput(window))) {
         return;
     }
     state().queue.push_back(QueuedMessage{MSG{window, WM_PLATFORM_EVENT, static_cast<WPARAM>(event), argument,
@@ -131,6 +133,10 @@ void handlePlatformEvent(const MSG& message)
         return;
     }
     const auto event = static_cast<PlatformEvent>(message.wParam);
+    if (event != PlatformEvent::Moved && !takesUserInput(message.hwnd)) {
+        // Queued before a modal dialog disabled the window: the dialog's loop drops it.
+        return;
+    }
     switch (event) {
     case PlatformEvent::Moved: {
         auto found = pendingMoves().find(static_cast<WORD>(message.hwnd));
@@ -296,12 +302,31 @@ void nativeEditChanged(HWND edit, std::string_view text)
     user::setPendingEditText(edit, std::string(text));
     postPlatformEvent(edit, user::PlatformEvent::EditChanged, 0);
 }
-void nativeMenuCommand(HWND window, WORD id) { PostMessage(window, WM_COMMAND, id, 0); }
+void nativeEditSelectionChanged(HWND edit, int anchor, int caret)
+{
+    postPlatformEvent(edit, user::PlatformEvent::EditSelection,
+                      MAKELONG(static_cast<WORD>(anchor), static_cast<WORD>(caret)));
+}
+void nativeMenuCommand(HWND window, WORD id)
+{
+    // The menu bar of a disabled window takes no clicks: a modal dialog runs over it.
+    if (IsWindow(window) && user::takesUserInput(window)) {
+        PostMessage(window, WM_COMMAND, id, 0);
+    }
+}
 void nativeScroll(HWND window, int bar, WPARAM code, int pos)
 {
+    if (!IsWindow(window) || !user::takesUserInput(window)) {
+        return;
+    }
     PostMessage(window, bar == SB_HORZ ? WM_HSCROLL : WM_VSCROLL, code, MAKELONG(static_cast<WORD>(pos), 0));
 }
-void nativeCloseRequested(HWND window) { PostMessage(window, WM_SYSCOMMAND, SC_CLOSE, 0); }
+void nativeCloseRequested(HWND window)
+{
+    if (IsWindow(window) && user::takesUserInput(window)) {
+        PostMessage(window, WM_SYSCOMMAND, SC_CLOSE, 0);
+    }
+}
 void nativeMoved(HWND window, const RECT& windowRect)
 {
     pendingMoves()[static_cast<WORD>(window)] = windowRect;

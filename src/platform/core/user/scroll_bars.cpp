@@ -81,3 +81,19 @@ void ShowScrollBar(HWND window, int bar, BOOL show)
         setScrollBarVisible(*found, SB_VERT, show != FALSE);
     }
 }
+
+void SetScrollPage(HWND window, int bar, int page, BOOL)
+{
+    ScrollBar* scrollBar = scrollBarOf(window, bar);
+    if (!scrollBar || scrollBar->page == std::max(page, 0)) {
+        return;
+    }
+    scrollBar->page = std::max(page, 0);
+    notifyChanged(window);
+}
+
+int GetScrollPage(HWND window, int bar)
+{
+    const ScrollBar* scrollBar = scrollBarOf(window, bar);
+    return scrollBar ? scrollBar->page : 0;
+}

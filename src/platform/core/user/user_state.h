@@ -22,6 +22,7 @@ enum class PlatformEvent : WPARAM {
     ListSelectionChanged,
     ListDoubleClicked,
     EditChanged,
+    EditSelection,
     Scroll,
     Moved,
     Focus,
@@ -47,6 +48,7 @@ struct ScrollBar {
     int minPos = 0;
     int maxPos = 100;
     int pos = 0;
+    int page = 0;
 };
 
 struct DialogState;
@@ -65,6 +67,7 @@ struct Window {
     HMENU menu;
     std::string text;
     RECT rect;  // in the parent's client coordinates, on the screen for top-level windows
+    RECT restoreRect;  // where a maximized child window goes back to
     std::vector<BYTE> extra;
     std::vector<HWND> children;  // top of the z-order first
     Surface surface;
@@ -155,8 +158,19 @@ bool findPaintWindow(HWND filter, HWND* found);
 // Input (input.cpp).
 void updateSynchronousState(const MSG& message);
 int hitTest(HWND window, POINT screen);
-bool takesKeyboardInput(HWND window);
+// Whether a window takes the user's input: it and its ancestors are enabled (a modal dialog
+// disables its owner) and the system-modal window, if any, contains it.
+bool takesUserInput(HWND window);
 void activateTopLevelOf(HWND window);
+
+// Captioned child windows: the maximize box, maximizing and restoring, and the drags of caption
+// and frame (frame_tracking.cpp).
+int captionBoxHit(const Window& window, int x, int y);
+RECT maximizeBoxInWindow(const Window& window);
+void maximizeChild(HWND window, bool maximize);
+void fitMaximizedChildren(const Window& parent);
+// A press on a child window's frame, caption or maximize box; false when it is none of these.
+bool defaultNonClientPress(HWND window, int hit, POINT screen);
 
 // Focus handling around destruction (input.cpp).
 void forgetWindow(HWND window);

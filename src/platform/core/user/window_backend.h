@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -20,6 +21,7 @@ struct ScrollBarState {
     int minPos = 0;
     int maxPos = 0;
     int pos = 0;
+    int page = 0;  // what the window shows, in scroll units (0: not told)
 };
 
 struct WindowInfo {
@@ -88,6 +90,10 @@ std::vector<MenuItemInfo> menuItems(HMENU menu);
 std::vector<std::string> listBoxItems(HWND listBox);
 int listBoxSelection(HWND listBox);
 int buttonCheck(HWND button);
+// Where a captioned child window draws its maximize box (window coordinates); empty without one.
+RECT maximizeBox(HWND window);
+// An edit control's selection as (anchor, caret), byte offsets into its UTF-8 text.
+std::pair<int, int> editSelection(HWND edit);
 CursorInfo cursorInfo(HCURSOR cursor);
 HCURSOR currentCursor();
 // The caret as a backend shows it: over `window`'s client area, `pixels` (0x00RRGGBB, top-down,
@@ -125,6 +131,8 @@ void setScreenSize(int width, int height);
 void inputMouseMove(POINT screen);
 void inputMouseButton(int virtualKey, bool down, POINT screen);
 void inputKey(int virtualKey, int scanCode, bool down);
+// A turn of the mouse wheel (120 a notch) over the window at `screen`.
+void inputMouseWheel(int delta, bool horizontal, POINT screen);
 // A lock key's toggle (VK_CAPITAL, VK_NUMLOCK) as the system knows it, when it differs from what
 // the key presses seen so far say (the lock was on before the program started).
 void inputToggleState(int virtualKey, bool on);
@@ -135,6 +143,7 @@ void nativeButtonClicked(HWND button);
 void nativeListSelectionChanged(HWND listBox, int index);
 void nativeListDoubleClicked(HWND listBox, int index);
 void nativeEditChanged(HWND edit, std::string_view text);
+void nativeEditSelectionChanged(HWND edit, int anchor, int caret);
 void nativeMenuCommand(HWND window, WORD id);
 void nativeScroll(HWND window, int bar, WPARAM code, int pos);
 void nativeCloseRequested(HWND window);

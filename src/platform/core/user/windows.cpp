@@ -197,6 +197,16 @@ BOOL DestroyWindow(HWND window)
     if (!found || found->destroying) {
         return FALSE;
     }
+    // A child destroyed on its own tells its parent, which may hold its handle.
+    if ((found->style & WS_CHILD) && !(found->exStyle & WS_EX_NOPARENTNOTIFY)) {
+        const Window* parent = findWindow(found->parent);
+        if (parent && !parent->destroying) {
+            SendMessage(found->parent, WM_PARENTNOTIFY, WM_DESTROY, MAKELONG(static_cast<WORD>(window), found->id));
+            if (!(found = findWindow(window)) || found->destroying) {
+                return FALSE;
+            }
+        }
+    }
     const HWND owner = found->owner;
     const bool wasActive = state().active == window;
     destroyTree(window);
@@ -242,6 +252,12 @@ BOOL ShowWindow(HWND window, int command)
     Window* found = findWindow(window);
     if (!found) {
         return FALSE;
+    }
+    if (command == SW_MAXIMIZE || command == SW_RESTORE) {
+        maximizeChild(window, command == SW_MAXIMIZE);
+        if (!(found = findWindow(window))) {
+            return FALSE;
+        }
     }
     const bool wasVisible = (found->style & WS_VISIBLE) != 0;
     const bool show = command != SW_HIDE;
@@ -512,9 +528,9 @@ bool windowInfo(HWND window, WindowInfo* info)
     info->id = found->id;
     info->menu = found->menu;
     info->horizontal = ScrollBarState{found->horizontal.visible, found->horizontal.minPos, found->horizontal.maxPos,
-                                      found->horizontal.pos};
+                                      found->horizontal.pos, found->horizontal.page};
     info->vertical = ScrollBarState{found->vertical.visible, found->vertical.minPos, found->vertical.maxPos,
-                                    found->vertical.pos};
+                                    found->vertical.pos, found->vertical.page};
     return true;
 }
 

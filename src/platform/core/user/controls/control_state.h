@@ -27,6 +27,8 @@ void clickButton(HWND button);
 void setListSelection(HWND listBox, int index, bool notify);
 void listDoubleClick(HWND listBox, int index);
 void setEditTextFromUser(HWND edit, const std::string& text);
+// The user moved the caret or selected in the native widget (byte offsets into the UTF-8 text).
+void setEditSelectionFromUser(HWND edit, int anchor, int caret);
 
 // Fills a list box with a folder's entries (LB_DIR): pattern with an optional folder part.
 LRESULT fillDirectoryList(HWND listBox, UINT attributes, const std::string& pattern);

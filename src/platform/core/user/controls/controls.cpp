@@ -44,6 +44,10 @@ void handleControlEvent(Window& window, PlatformEvent event, LPARAM argument, co
     case PlatformEvent::ListSelectionChanged: setListSelection(handle, static_cast<int>(argument), true); break;
     case PlatformEvent::ListDoubleClicked: listDoubleClick(handle, static_cast<int>(argument)); break;
     case PlatformEvent::EditChanged: setEditTextFromUser(handle, text); break;
+    case PlatformEvent::EditSelection:
+        setEditSelectionFromUser(handle, LOWORD(static_cast<std::uint32_t>(argument)),
+                                 HIWORD(static_cast<std::uint32_t>(argument)));
+        break;
     default: break;
     }
 }
