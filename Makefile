@@ -4,10 +4,11 @@ GENERATOR := -G Ninja
 RELEASE_DIR := build/release
 TEST_DIR := build/asan
 FUZZ_DIR := build/fuzz
+HEADLESS_DIR := build/headless
 FUZZ_SECONDS ?= 300
 FUZZ_SMOKE_SECONDS ?= 30
 
-.PHONY: deps configure-release run build test bench fuzz fuzz-build fuzz-smoke clean
+.PHONY: deps configure-release run build test headless bench fuzz fuzz-build fuzz-smoke clean
 
 deps:
 	@scripts/install-deps
@@ -29,6 +30,12 @@ test: deps
 	@cmake --build $(TEST_DIR) -j $(JOBS)
 	@cd $(TEST_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 	@$(MAKE) --no-print-directory fuzz-smoke
+
+# Without Qt: the engine, relivo-cli and their tests, for servers and scripts.
+headless: deps
+	@cmake -S . -B $(HEADLESS_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DRELIVO_GUI=OFF >/dev/null
+	@cmake --build $(HEADLESS_DIR) -j $(JOBS)
+	@cd $(HEADLESS_DIR) && ctest --output-on-failure -j $(JOBS)
 
 bench: build
 	@scripts/run-benchmarks $(RELEASE_DIR)/bin

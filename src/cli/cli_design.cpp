@@ -1,10 +1,16 @@
 #include "cli_design.h"
 
 #include "engine/files/design_file_format.h"
+#include "core/message_box.h"
 #include "engine/files/design_file_reader.h"
+#include "engine/files/design_file_writer.h"
+#include "engine/files/regular_file.h"
 #include "engine/render/random_dots.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <sys/stat.h>
+#include <vector>
 
 std::optional<std::string> parseStripSettings(const CommandLine& line, bool withDotOptions, StripSettings& settings)
 {
@@ -65,11 +71,67 @@ bool makeDesign(CliDesign& design, int width, int height, const StripSettings& s
     return filled == 1;
 }
 
+bool readInput(const std::string& path, std::vector<BYTE>& bytes)
+{
+    // The largest design file: both matrices at the largest size and the header lines.
+    constexpr std::size_t kLargestDesign = 2u * design_file::kLargestSide * design_file::kLargestSide + 4096;
+    const WholeFileRead read =
+        path == "-" ? ReadWholeStream(stdin, kLargestDesign, bytes) : ReadRegularFile(path, kLargestDesign, bytes);
+    const std::string name = path == "-" ? "standard input" : path;
+    std::string text;
+    switch (read) {
+    case WholeFileRead::Read:
+        return true;
+    case WholeFileRead::CannotOpen:
+        text = "Can't open read file: " + name;
+        break;
+    case WholeFileRead::TooLarge:
+        text = name + " is larger than any design file";
+        break;
+    case WholeFileRead::ReadFailed:
+        text = "File read failed: " + name;
+        break;
+    }
+    MessageBox(HWND{}, text.c_str(), "File Error", MB_OK | MB_ICONSTOP);
+    return false;
+}
+
 bool loadDesign(CliDesign& design, const std::string& path)
 {
     // The reader resizes the undo copy; it only has to exist.
     if (!design.undoData.AllocMatrix(HWND{}, 1, 1)) {
         return false;
     }
-    return DoLoad(HWND{}, design.state, path.c_str(), 0) == 1;
+    if (path != "-") {
+        return DoLoad(HWND{}, design.state, path.c_str(), 0) == 1;
+    }
+    std::vector<BYTE> bytes;
+    return readInput(path, bytes) && DoLoadFromBytes(HWND{}, design.state, "standard input", bytes, 0) == 1;
+}
+
+bool openOutput(const std::string& path, FileSaver& saver)
+{
+    return path == "-" ? saver.openStandardOutput() : saver.open(path);
+}
+
+bool saveDesign(const CliDesign& design, const std::string& path)
+{
+    if (path != "-") {
+        return SaveDesignFile(HWND{}, design.state, path.c_str()) == 1;
+    }
+    FileSaver saver;
+    const std::string bytes = DesignFileBytes(design.state);
+    if (!saver.openStandardOutput() || !saver.write(bytes.data(), bytes.size()) || !saver.commit()) {
+        ReportSaveFailure(HWND{}, saver);
+        return false;
+    }
+    return true;
+}
+
+bool isSameFile(const std::string& first, const std::string& second)
+{
+    struct stat a {};
+    struct stat b {};
+    return first != "-" && second != "-" && ::stat(first.c_str(), &a) == 0 && ::stat(second.c_str(), &b) == 0 &&
+           a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }

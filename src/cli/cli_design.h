@@ -3,9 +3,11 @@
 // program's main window holds them.
 #include "cli_args.h"
 #include "engine/data/draw_state.h"
+#include "engine/files/file_saver.h"
 
 #include <optional>
 #include <string>
+#include <vector>
 
 struct CliDesign {
     DATA_MATRIX relivoData;
@@ -33,5 +35,20 @@ std::optional<std::string> parseStripSettings(const CommandLine& line, bool with
 // Makes design a width x height design of depth 0 with a generated strip; false after a message.
 bool makeDesign(CliDesign& design, int width, int height, const StripSettings& settings);
 
-// Loads a design file; false after the reader's message.
+// Loads a design file, or standard input when path is "-"; false after the reader's message.
 bool loadDesign(CliDesign& design, const std::string& path);
+
+// Reads the whole design or object file path, or standard input when path is "-", into bytes;
+// false after "Can't open read file: " + path (a missing file, a folder, a pipe, a device) or
+// another reading message.
+bool readInput(const std::string& path, std::vector<BYTE>& bytes);
+
+// Writes the design as the file path, or to standard output when path is "-", through the one
+// save routine; false after its message.
+bool saveDesign(const CliDesign& design, const std::string& path);
+
+// Starts saving path, or standard output when path is "-"; false when it cannot be written.
+bool openOutput(const std::string& path, FileSaver& saver);
+
+// Whether the two names are one existing file (same device and inode; "-" is none).
+bool isSameFile(const std::string& first, const std::string& second);

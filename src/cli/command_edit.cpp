@@ -193,7 +193,7 @@ int runEdit(const std::vector<std::string>& args)
         return exit_code::kBadInput;
     }
     applyActions(design, actions);
-    if (!SaveDesignFile(HWND{}, design.state, files[1].c_str())) {
+    if (!saveDesign(design, files[1])) {
         return exit_code::kOutputFailed;
     }
     return exit_code::kOk;

@@ -6,7 +6,6 @@
 
 #include "core/message_box.h"
 #include "engine/files/design_file_format.h"
-#include "engine/files/design_file_writer.h"
 
 namespace {
 
@@ -40,7 +39,7 @@ int runImport(const std::vector<std::string>& args)
             design.relivoData.X[x].Y[y] = invert ? static_cast<BYTE>(255 - grey) : grey;
         }
     }
-    if (!SaveDesignFile(HWND{}, design.state, line.positional[1].c_str())) {
+    if (!saveDesign(design, line.positional[1])) {
         return exit_code::kOutputFailed;
     }
     return exit_code::kOk;
@@ -53,7 +52,9 @@ const Command kImportCommand{
     "usage: relivo-cli import IN.png|IN.pgm|IN.bmp OUT.rdd [--invert] [--strip WxH] [--colors N]\n"
     "                         [--strips N] [--seed N]\n\n"
     "Makes a design whose depth map is the grey-scale picture (white near, black far; colour\n"
-    "pictures are turned into grey), at most 3000 x 3000 pixels, with a strip of random dots.\n\n"
+    "pictures are turned into grey), at most 3000 x 3000 pixels, with a strip of random dots.\n"
+    "16-bit samples are scaled linearly to 0..255; transparent pixels are far. IN or OUT \"-\" is\n"
+    "standard input or output.\n\n"
     "  --invert      black near, white far\n"
     "  --strip WxH   strip size, 1..3000 each (default 80x400)\n"
     "  --colors N    colours in the strip, 2..16 (default 16)\n"

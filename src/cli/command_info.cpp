@@ -6,19 +6,19 @@
 #include "engine/files/design_file_format.h"
 #include "engine/files/design_file_reader.h"
 
+#include <algorithm>
 #include <cstdio>
-#include <fstream>
+#include <vector>
 
 namespace {
 
 // Object files announce themselves in their first 47 characters; anything else is read as a
 // design, whose reader then reports what is wrong.
-bool looksLikeObject(const std::string& path)
+bool looksLikeObject(const std::vector<BYTE>& bytes)
 {
-    std::ifstream in(path, std::ios::binary);
-    std::string start(design_file::kSignatureLength, '\0');
-    in.read(start.data(), static_cast<std::streamsize>(start.size()));
-    return in && start == design_file::kObjectHeader.substr(0, design_file::kSignatureLength);
+    const std::string_view header = design_file::kObjectHeader;
+    return bytes.size() >= design_file::kSignatureLength &&
+           std::equal(header.begin(), header.begin() + design_file::kSignatureLength, bytes.begin());
 }
 
 int runInfo(const std::vector<std::string>& args)
@@ -31,9 +31,14 @@ int runInfo(const std::vector<std::string>& args)
         return usageError(kInfoCommand, "expected one design or object file");
     }
     const std::string& path = line.positional[0];
+    std::vector<BYTE> bytes;
+    if (!readInput(path, bytes)) {
+        return exit_code::kBadInput;
+    }
+    const std::string name = path == "-" ? "standard input" : path;
     CliDesign design;
-    if (looksLikeObject(path)) {
-        if (DoLoad(HWND{}, design.state, path.c_str(), 1) != 1) {
+    if (looksLikeObject(bytes)) {
+        if (DoLoadFromBytes(HWND{}, design.state, name.c_str(), bytes, 1) != 1) {
             return exit_code::kBadInput;
         }
         const DATA_MATRIX& object = design.state.CopyPaste.ObjectData;
@@ -41,7 +46,7 @@ int runInfo(const std::vector<std::string>& args)
                     object.uWidth, object.uHeight);
         return exit_code::kOk;
     }
-    if (!loadDesign(design, path)) {
+    if (!design.undoData.AllocMatrix(HWND{}, 1, 1) || DoLoadFromBytes(HWND{}, design.state, name.c_str(), bytes, 0) != 1) {
         return exit_code::kBadInput;
     }
     std::printf("kind: design\nsize: %ux%u\nstrip: %ux%u\nstrips: %d\ncolors: %d\n", design.relivoData.uWidth,
@@ -54,5 +59,6 @@ int runInfo(const std::vector<std::string>& args)
 
 const Command kInfoCommand{"info",
                            "usage: relivo-cli info IN.rdd|IN.rdo\n\n"
-                           "Prints the kind of file, its sizes and, for a design, its strip, strips and colours.\n",
+                           "Prints the kind of file, its sizes and, for a design, its strip, strips and colours.\n"
+                           "IN \"-\" is standard input.\n",
                            runInfo};

@@ -3,7 +3,6 @@
 #include "commands.h"
 
 #include "engine/files/design_file_format.h"
-#include "engine/files/design_file_writer.h"
 
 namespace {
 
@@ -29,7 +28,7 @@ int runNew(const std::vector<std::string>& args)
     if (!makeDesign(design, size.first, size.second, settings)) {
         return exit_code::kOutputFailed;
     }
-    if (!SaveDesignFile(HWND{}, design.state, line.positional[0].c_str())) {
+    if (!saveDesign(design, line.positional[0])) {
         return exit_code::kOutputFailed;
     }
     return exit_code::kOk;
@@ -41,7 +40,8 @@ const Command kNewCommand{
     "new",
     "usage: relivo-cli new OUT.rdd [--size WxH] [--strip WxH] [--colors N] [--strips N]\n"
     "                      [--clump N] [--vary N] [--shift N] [--seed N]\n\n"
-    "Writes a design file whose depth is 0 everywhere, with a pattern strip of random dots.\n\n"
+    "Writes a design file whose depth is 0 everywhere, with a pattern strip of random dots. The\n"
+    "file replaces OUT only when complete; OUT \"-\" is standard output.\n\n"
     "  --size WxH    design size, 1..3000 each (default 560x400)\n"
     "  --strip WxH   strip size, 1..3000 each (default 80x400)\n"
     "  --colors N    colours in the strip, 2..16 (default 16)\n"

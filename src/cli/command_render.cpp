@@ -3,7 +3,7 @@
 #include "cli_args.h"
 #include "cli_design.h"
 #include "commands.h"
-#include "image_io.h"
+#include "picture_output.h"
 
 #include "engine/render/palette.h"
 #include "engine/render/stereogram.h"
@@ -13,15 +13,19 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 
 namespace {
 
-// The pixel buffer a view or the generator filled, and how its rows lie.
-struct Pixels {
-    BIT_MAP bitmap;
-    bool bottomUp = true;
-    std::size_t rowBytes = 0;
+struct ViewOptions {
+    std::string view = "stereo";
+    std::optional<std::vector<int>> zoom;
 };
+
+// Bands of about this many bytes are rendered and written at a time, so a render's memory stays
+// far below 64 MB whatever the output's size.
+constexpr std::size_t kBandBytes = 8u << 20;
 
 std::string lowerExtension(const std::string& path)
 {
@@ -31,40 +35,58 @@ std::string lowerExtension(const std::string& path)
     return ext;
 }
 
-int writeOutput(const Pixels& pixels, const std::string& path, bool raw)
-{
-    const BIT_MAP& bm = pixels.bitmap;
-    if (raw) {
-        std::FILE* out = std::fopen(path.c_str(), "wb");
-        if (!out) {
-            std::fprintf(stderr, "File Error: Can't open write file: %s\n", path.c_str());
-            return exit_code::kOutputFailed;
-        }
-        const std::size_t size = pixels.rowBytes * bm.uHeight;
-        const bool written = std::fwrite(bm.lpBitdata, 1, size, out) == size;
-        if (std::fclose(out) != 0 || !written) {
-            std::fprintf(stderr, "File Error: Failed to write %s\n", path.c_str());
-            return exit_code::kOutputFailed;
-        }
-        return exit_code::kOk;
-    }
-    const IndexedImage image =
-        unpackRows(bm.lpBitdata, bm.uWidth, bm.uHeight, bm.uBitsPerPix, pixels.bottomUp, pixels.rowBytes);
-    const auto error = lowerExtension(path) == ".png" ? writePng(path, image) : writeBmp(path, image);
-    if (error) {
-        std::fprintf(stderr, "File Error: %s\n", error->c_str());
-        return exit_code::kOutputFailed;
-    }
-    return exit_code::kOk;
-}
+// A view small enough to build whole (the depth and strip views are at most 3000 x 3000 cells).
+class WholeView final : public BandedPicture {
+public:
+    BIT_MAP bitmap;
 
-struct ViewOptions {
-    std::string view = "stereo";
-    std::optional<std::vector<int>> zoom;
+    void describe()
+    {
+        width = static_cast<int>(bitmap.uWidth);
+        height = static_cast<int>(bitmap.uHeight);
+        bitsPerPixel = 4;
+        rowBytes = dibRowBytes(bitmap.uWidth, 4);
+    }
+    bool renderRows(int first, int count, BYTE* out) override
+    {
+        std::memcpy(out, bitmap.lpBitdata + static_cast<std::size_t>(first) * rowBytes,
+                    static_cast<std::size_t>(count) * rowBytes);
+        return true;
+    }
+};
+
+// The zoomed view, built a band of 8-row blocks at a time.
+class ZoomedView final : public BandedPicture {
+public:
+    ZoomedView(const DRAW_STATE& state, const ZoomExtent& extent) : state_(state), extent_(extent)
+    {
+        width = extent.across * kZoomFactor;
+        height = extent.down * kZoomFactor;
+        bitsPerPixel = 4;
+        rowBytes = dibRowBytes(static_cast<std::uint32_t>(width), 4);
+        bandAlignment = kZoomFactor;
+    }
+    bool renderRows(int first, int count, BYTE* out) override
+    {
+        BuildZoomInBlocks(state_, extent_, first / kZoomFactor, count / kZoomFactor, out);
+        return true;
+    }
+
+private:
+    const DRAW_STATE& state_;
+    ZoomExtent extent_;
+};
+
+// The stereogram, generated a band of rows at a time.
+class StereogramView final : public BandedPicture {
+public:
+    StereogramBands bands;
+
+    bool renderRows(int first, int count, BYTE* out) override { return bands.Render(first, count, out) == 1; }
 };
 
 // The depth or strip view, zoomed when asked; the grid and focus are already in the state.
-int buildView(CliDesign& design, const ViewOptions& options, Pixels& pixels)
+int buildView(CliDesign& design, const ViewOptions& options, std::unique_ptr<BandedPicture>& picture)
 {
     DRAW_STATE& state = design.state;
     state.Display = options.view == "depth" ? TWOD_BM : STRIP_BM;
@@ -75,17 +97,21 @@ int buildView(CliDesign& design, const ViewOptions& options, Pixels& pixels)
             return usageError(kRenderCommand, "--zoom starts outside the " + options.view + " matrix (" +
                                                   std::to_string(source.uWidth) + "x" + std::to_string(source.uHeight) + ")");
         }
-        if (!BuildZoomInView(HWND{}, state, z[0], z[1], z[2], z[3], pixels.bitmap)) {
+        ZoomExtent extent;
+        if (!ZoomInExtent(HWND{}, state, z[0], z[1], z[2], z[3], extent)) {
             return exit_code::kOutputFailed;
         }
-    } else {
-        const int built = options.view == "depth" ? BuildTwoDimView(HWND{}, state, pixels.bitmap)
-                                                  : BuildStripView(HWND{}, state, pixels.bitmap);
-        if (!built) {
-            return exit_code::kOutputFailed;
-        }
+        picture = std::make_unique<ZoomedView>(state, extent);
+        return exit_code::kOk;
     }
-    pixels.rowBytes = dibRowBytes(pixels.bitmap.uWidth, 4);
+    auto whole = std::make_unique<WholeView>();
+    const int built = options.view == "depth" ? BuildTwoDimView(HWND{}, state, whole->bitmap)
+                                              : BuildStripView(HWND{}, state, whole->bitmap);
+    if (!built) {
+        return exit_code::kOutputFailed;
+    }
+    whole->describe();
+    picture = std::move(whole);
     return exit_code::kOk;
 }
 
@@ -139,7 +165,7 @@ std::optional<std::string> readStereoOptions(const CommandLine& line, StereoOpti
     return std::nullopt;
 }
 
-int buildStereogram(CliDesign& design, const StereoOptions& options, Pixels& pixels)
+int buildStereogram(CliDesign& design, const StereoOptions& options, std::unique_ptr<BandedPicture>& picture)
 {
     DRAW_STATE& state = design.state;
     state.Algorithm = options.algorithm;
@@ -149,16 +175,17 @@ int buildStereogram(CliDesign& design, const StereoOptions& options, Pixels& pix
     // As the stereogram view does: the output width shared among the strips. A width below the
     // strip count would give 0, which the generator cannot divide by, so 1 is the least.
     const int stripWidth = options.stripWidth.value_or(std::max(1, size.first / std::max<int>(1, state.nNumStrips)));
-    if (!pixels.bitmap.AllocBM(HWND{}, static_cast<UINT>(size.first), static_cast<UINT>(size.second),
-                               static_cast<UINT>(options.bits))) {
-        return exit_code::kOutputFailed;
-    }
-    if (MakeThreeDim(HWND{}, pixels.bitmap, state, rect, static_cast<std::int16_t>(stripWidth), options.isDib) != 1) {
+    auto stereogram = std::make_unique<StereogramView>();
+    if (stereogram->bands.Begin(HWND{}, state, rect, static_cast<std::int16_t>(stripWidth), static_cast<UINT>(size.first),
+                                static_cast<UINT>(size.second), static_cast<UINT>(options.bits), options.isDib) != 1) {
         return exit_code::kGenerator;
     }
-    const bool deviceRows = options.bits == 1 && !options.isDib;
-    pixels.bottomUp = !deviceRows;
-    pixels.rowBytes = deviceRows ? deviceRowBytes(pixels.bitmap.uWidth) : dibRowBytes(pixels.bitmap.uWidth, options.bits);
+    stereogram->width = size.first;
+    stereogram->height = size.second;
+    stereogram->bitsPerPixel = options.bits;
+    stereogram->rowBytes = stereogram->bands.RowBytes();
+    stereogram->bottomUp = stereogram->bands.BottomUp();
+    picture = std::move(stereogram);
     return exit_code::kOk;
 }
 
@@ -202,7 +229,7 @@ int runRender(const std::vector<std::string>& args)
     CommandLine line;
     if (auto error = parseCommandLine(args,
                                       {"--view", "--algorithm", "--grid", "--focus", "--zoom", "--size", "--rect",
-                                       "--strip-width", "--bits", "--layout"},
+                                       "--strip-width", "--bits", "--layout", "--format"},
                                       {"--raw"}, line)) {
         return usageError(kRenderCommand, *error);
     }
@@ -210,10 +237,22 @@ int runRender(const std::vector<std::string>& args)
         return usageError(kRenderCommand, "expected a design file and an output file");
     }
     const std::string& output = line.positional[1];
-    const bool raw = line.has("--raw");
-    if (!raw && lowerExtension(output) != ".bmp" && lowerExtension(output) != ".png") {
-        return usageError(kRenderCommand, "the output is a .bmp or .png picture, or any file with --raw");
+    // The format is the extension's unless --format names it.
+    std::string format = lowerExtension(output);
+    format.erase(0, format.empty() ? 0 : 1);
+    if (line.options.count("--format")) {
+        format = line.options.at("--format");
     }
+    if (line.has("--raw") && line.has("--format")) {
+        return usageError(kRenderCommand, "--raw and --format exclude each other");
+    }
+    if (!line.has("--raw") && format != "bmp" && format != "png") {
+        return usageError(kRenderCommand, output == "-" ? "standard output takes --format bmp|png or --raw"
+                                                        : "the output is a .bmp or .png picture, or any file with --raw");
+    }
+    const PictureFormat pictureFormat = line.has("--raw") ? PictureFormat::Raw
+                                        : format == "png" ? PictureFormat::Png
+                                                          : PictureFormat::Bmp;
     ViewOptions options;
     if (line.options.count("--view")) {
         options.view = line.options.at("--view");
@@ -241,24 +280,45 @@ int runRender(const std::vector<std::string>& args)
     if (!loadDesign(design, line.positional[0])) {
         return exit_code::kBadInput;
     }
-    Pixels pixels;
-    const int built = stereo ? buildStereogram(design, stereoOptions, pixels) : buildView(design, options, pixels);
+    if (isSameFile(line.positional[0], output)) {
+        std::fprintf(stderr, "File Error: Can't open write file: %s (it is the design being rendered)\n", output.c_str());
+        return exit_code::kOutputFailed;
+    }
+    std::unique_ptr<BandedPicture> picture;
+    const int built = stereo ? buildStereogram(design, stereoOptions, picture) : buildView(design, options, picture);
     if (built != exit_code::kOk) {
         return built;
     }
-    return writeOutput(pixels, output, raw);
+    FileSaver saver;
+    if (!openOutput(output, saver)) {
+        std::fprintf(stderr, "File Error: %s\n", saver.failureText().c_str());
+        return exit_code::kOutputFailed;
+    }
+    if (const auto failure = writePicture(*picture, pictureFormat, saver, kBandBytes)) {
+        saver.abandon();
+        std::fprintf(stderr, "File Error: %s\n", failure->c_str());
+        return exit_code::kOutputFailed;
+    }
+    if (!saver.commit()) {
+        std::fprintf(stderr, "File Error: %s\n", saver.failureText().c_str());
+        return exit_code::kOutputFailed;
+    }
+    return exit_code::kOk;
 }
 
 }  // namespace
 
 const Command kRenderCommand{
     "render",
-    "usage: relivo-cli render IN.rdd OUT [--view depth|strip|stereo] [--raw]\n"
+    "usage: relivo-cli render IN.rdd OUT [--view depth|strip|stereo] [--raw | --format bmp|png]\n"
     "         depth, strip: [--grid N|off] [--focus LOW,HIGH] [--zoom X,Y,CLIENTW,CLIENTH]\n"
     "         stereo:       [--algorithm smooth|noshadow] [--size WxH] [--rect L,T,R,B]\n"
     "                       [--strip-width S] [--bits 1|4] [--layout dib|device]\n\n"
     "Builds exactly the pixels the program builds and writes them to OUT: a .bmp or .png picture,\n"
-    "or with --raw the pixel buffer itself (rows and padding as the program lays them out).\n\n"
+    "or with --raw the pixel buffer itself (rows and padding as the program lays them out). The\n"
+    "output is rendered and written in bands, so any size needs little memory; it replaces OUT\n"
+    "only when complete (never the design itself). IN or OUT \"-\" is standard input or output.\n\n"
+    "  --format      bmp or png, whatever OUT's extension (needed for OUT \"-\" without --raw)\n"
     "  --view        depth (the two-dimensional view), strip (the pattern strip) or stereo (default)\n"
     "  --grid        grid distance in cells (default 50), or off\n"
     "  --focus       heights shown from black to white (default 0,255; depth view)\n"

@@ -1,29 +1,11 @@
 #pragma once
-// Pictures in and out of relivo-cli: palette pictures written as BMP or PNG, grey pictures read
-// from PNG, PGM or BMP.
+// Pictures into relivo-cli: grey pictures read from PNG, PGM or BMP.
 #include "core/win16_types.h"
 
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
-
-// A picture of palette indices, one byte per pixel, rows top-down. 4 bits per pixel uses the
-// program's 16-colour palette, 1 bit black (0) and white (1).
-struct IndexedImage {
-    int width = 0;
-    int height = 0;
-    int bitsPerPixel = 4;
-    std::vector<BYTE> pixels;
-};
-
-// Unpacks rows of packed pixels (high bits first) into an indexed picture.
-IndexedImage unpackRows(const BYTE* bits, int width, int height, int bitsPerPixel, bool bottomUp,
-                        std::size_t rowBytes);
-
-// Write the picture; an error text on failure.
-std::optional<std::string> writeBmp(const std::string& path, const IndexedImage& image);
-std::optional<std::string> writePng(const std::string& path, const IndexedImage& image);
 
 // A grey picture, 0 black .. 255 white, rows top-down.
 struct GreyImage {

@@ -2,12 +2,15 @@
 // against the file before it is used.
 #include "image_io.h"
 
+#include "engine/files/bitmap_file_reader.h"
+#include "engine/files/regular_file.h"
+
 #include <png.h>
 
 #include <cctype>
+#include <cstdio>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
 
 namespace {
 
@@ -18,12 +21,6 @@ std::string tooLarge(int largestSide)
     const std::string side = std::to_string(largestSide);
     return "the picture is larger than " + side + " x " + side + " pixels";
 }
-
-std::uint32_t le32(const std::vector<BYTE>& b, std::size_t at)
-{
-    return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | static_cast<std::uint32_t>(b[at + 3]) << 24;
-}
-std::uint16_t le16(const std::vector<BYTE>& b, std::size_t at) { return static_cast<std::uint16_t>(b[at] | b[at + 1] << 8); }
 
 // The next whitespace-separated number of a PGM header, skipping comments.
 bool pgmNumber(const std::vector<BYTE>& file, std::size_t& at, long& value)
@@ -56,18 +53,19 @@ bool pgmNumber(const std::vector<BYTE>& file, std::size_t& at, long& value)
 
 std::optional<std::string> readGreyPicture(const std::string& path, int largestSide, GreyImage& image)
 {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) {
-        return "Can't open read file: " + path;
-    }
-    const std::streamoff size = in.tellg();
-    if (size < 0 || static_cast<std::size_t>(size) > kLargestFile) {
-        return path + ": the file is too large for a picture of at most " + std::to_string(largestSide) + " pixels a side";
-    }
-    std::vector<BYTE> file(static_cast<std::size_t>(size));
-    in.seekg(0);
-    if (!in.read(reinterpret_cast<char*>(file.data()), size)) {
-        return "File read failed: " + path;
+    std::vector<BYTE> file;
+    const WholeFileRead read =
+        path == "-" ? ReadWholeStream(stdin, kLargestFile, file) : ReadRegularFile(path, kLargestFile, file);
+    const std::string name = path == "-" ? "standard input" : path;
+    switch (read) {
+    case WholeFileRead::Read:
+        break;
+    case WholeFileRead::CannotOpen:
+        return "Can't open read file: " + name;
+    case WholeFileRead::TooLarge:
+        return name + ": the file is too large for a picture of at most " + std::to_string(largestSide) + " pixels a side";
+    case WholeFileRead::ReadFailed:
+        return "File read failed: " + name;
     }
     std::optional<std::string> error;
     if (file.size() >= 8 && std::memcmp(file.data(), "\x89PNG\r\n\x1a\n", 8) == 0) {
@@ -80,13 +78,16 @@ std::optional<std::string> readGreyPicture(const std::string& path, int largestS
         error = std::string("not a PNG, PGM or BMP picture");
     }
     if (error) {
-        return path + ": " + *error;
+        return name + ": " + *error;
     }
     return std::nullopt;
 }
 
 std::optional<std::string> readPgm(const std::vector<BYTE>& file, int largestSide, GreyImage& image)
 {
+    if (file.size() < 2 || file[0] != 'P' || (file[1] != '2' && file[1] != '5')) {
+        return std::string("not a PGM picture");
+    }
     const bool binary = file[1] == '5';
     std::size_t at = 2;
     long width = 0;
@@ -132,88 +133,169 @@ std::optional<std::string> readPgm(const std::vector<BYTE>& file, int largestSid
 
 std::optional<std::string> readBmp(const std::vector<BYTE>& file, int largestSide, GreyImage& image)
 {
-    if (file.size() < 14 + 40) {
-        return "the BMP headers are incomplete";
-    }
-    const std::uint32_t offBits = le32(file, 10);
-    const std::uint32_t headerSize = le32(file, 14);
-    const auto width = static_cast<std::int32_t>(le32(file, 18));
-    const auto rawHeight = static_cast<std::int32_t>(le32(file, 22));
-    const std::uint16_t planes = le16(file, 26);
-    const std::uint16_t bits = le16(file, 28);
-    const std::uint32_t compression = le32(file, 30);
-    const std::uint32_t colorsUsed = le32(file, 46);
-    if (headerSize < 40 || headerSize > file.size() - 14 || planes != 1 || width < 1 || rawHeight == 0 ||
-        rawHeight == INT32_MIN) {
-        return "the BMP header is invalid";
-    }
-    if (compression != 0 || (bits != 1 && bits != 4 && bits != 8 && bits != 24 && bits != 32)) {
-        return "only uncompressed BMP pictures of 1, 4, 8, 24 or 32 bits are read";
-    }
-    const bool topDown = rawHeight < 0;
-    const std::int64_t height = topDown ? -static_cast<std::int64_t>(rawHeight) : rawHeight;
-    if (width > largestSide || height > largestSide) {
+    // The engine's one BMP reader checks the file; its colours are turned into grey here.
+    BitmapImage bitmap;
+    switch (ReadBitmapBytes(file, largestSide, bitmap)) {
+    case BitmapError::None:
+        break;
+    case BitmapError::TooLarge:
         return tooLarge(largestSide);
+    case BitmapError::Unrecognized:
+        return std::string("only uncompressed BMP pictures of 1, 4, 8 or 24 bits are read");
+    case BitmapError::CannotOpen:
+    case BitmapError::InvalidFormat:
+        return std::string("the BMP picture has an invalid format");
     }
-    // The colour table, as grey values.
-    std::vector<BYTE> table;
-    if (bits <= 8) {
-        const std::uint32_t entries = colorsUsed == 0 ? (1u << bits) : colorsUsed;
-        const std::uint64_t tableAt = 14ull + headerSize;
-        if (entries > 256 || tableAt + 4ull * entries > file.size()) {
-            return "the BMP colour table is invalid";
-        }
-        for (std::uint32_t i = 0; i < entries; ++i) {
-            const BYTE* q = file.data() + tableAt + 4 * i;
-            table.push_back(greyOf(q[2], q[1], q[0]));
-        }
-    }
-    const std::uint64_t stride = (static_cast<std::uint64_t>(width) * bits + 31) / 32 * 4;
-    if (offBits > file.size() || stride * static_cast<std::uint64_t>(height) > file.size() - offBits) {
-        return "the BMP pixels are shorter than the header says";
-    }
-    image = GreyImage{width, static_cast<int>(height), std::vector<BYTE>(static_cast<std::size_t>(width) * height)};
-    for (std::int64_t y = 0; y < height; ++y) {
-        const BYTE* row = file.data() + offBits + stride * static_cast<std::uint64_t>(topDown ? y : height - 1 - y);
-        BYTE* out = image.pixels.data() + static_cast<std::size_t>(y) * width;
-        for (std::int32_t x = 0; x < width; ++x) {
-            if (bits <= 8) {
-                const int perByte = 8 / bits;
-                const int index = row[x / perByte] >> (8 - bits * (x % perByte + 1)) & ((1 << bits) - 1);
-                out[x] = static_cast<std::size_t>(index) < table.size() ? table[index] : 0;
-            } else {
-                const BYTE* p = row + static_cast<std::size_t>(x) * (bits / 8);
-                out[x] = greyOf(p[2], p[1], p[0]);
-            }
+    const int width = bitmap.header.biWidth;
+    const int height = bitmap.header.biHeight;
+    image = GreyImage{width, height, std::vector<BYTE>(static_cast<std::size_t>(width) * height)};
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const RGBQUAD colour = bitmap.colorAt(x, y);
+            image.pixels[static_cast<std::size_t>(y) * width + x] = greyOf(colour.rgbRed, colour.rgbGreen, colour.rgbBlue);
         }
     }
     return std::nullopt;
 }
 
+namespace {
+
+// The PNG file's bytes as libpng reads them.
+struct PngInput {
+    const std::vector<BYTE>* file = nullptr;
+    std::size_t at = 0;
+};
+
+void pngRead(png_structp png, png_bytep target, png_size_t count)
+{
+    auto* input = static_cast<PngInput*>(png_get_io_ptr(png));
+    if (count > input->file->size() - input->at) {
+        png_error(png, "the file ends inside the picture");
+    }
+    std::memcpy(target, input->file->data() + input->at, count);
+    input->at += count;
+}
+
+void pngError(png_structp png, png_const_charp message)
+{
+    // The message is kept for the caller, then libpng's long jump ends the read.
+    auto* text = static_cast<char*>(png_get_error_ptr(png));
+    std::snprintf(text, 200, "%s", message);
+    png_longjmp(png, 1);
+}
+
+void pngWarning(png_structp, png_const_charp) {}
+
+// The stored samples of a PNG, without any gamma or colour conversion: palettes expanded to RGB,
+// transparency to an alpha channel, grey below 8 bits to 8 bits; 16-bit samples stay 16-bit.
+struct PngSamples {
+    png_uint_32 width = 0;
+    png_uint_32 height = 0;
+    int channels = 0;  // 1 grey, 2 grey and alpha, 3 RGB, 4 RGBA
+    int bitDepth = 8;  // 8 or 16
+    std::size_t rowBytes = 0;
+};
+
+// libpng reports errors by a long jump back here, so this frame holds only plain data; the
+// caller owns the buffer.
+bool readPngHeader(png_structp png, png_infop info, int largestSide, PngSamples& samples, bool& tooLarge)
+{
+    if (setjmp(png_jmpbuf(png))) {
+        return false;
+    }
+    png_read_info(png, info);
+    samples.width = png_get_image_width(png, info);
+    samples.height = png_get_image_height(png, info);
+    if (samples.width > static_cast<png_uint_32>(largestSide) || samples.height > static_cast<png_uint_32>(largestSide)) {
+        tooLarge = true;
+        return false;
+    }
+    const int colorType = png_get_color_type(png, info);
+    if (colorType == PNG_COLOR_TYPE_PALETTE) {
+        png_set_palette_to_rgb(png);
+    }
+    if (colorType == PNG_COLOR_TYPE_GRAY && png_get_bit_depth(png, info) < 8) {
+        png_set_expand_gray_1_2_4_to_8(png);
+    }
+    if (png_get_valid(png, info, PNG_INFO_tRNS)) {
+        png_set_tRNS_to_alpha(png);
+    }
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    samples.channels = png_get_channels(png, info);
+    samples.bitDepth = png_get_bit_depth(png, info);
+    samples.rowBytes = png_get_rowbytes(png, info);
+    return true;
+}
+
+bool readPngRows(png_structp png, png_bytepp rows)
+{
+    if (setjmp(png_jmpbuf(png))) {
+        return false;
+    }
+    png_read_image(png, rows);
+    return true;
+}
+
+// The grey value of one pixel of stored samples, at their own precision (maximum max): colour by
+// the luma weights, and the alpha channel as "far" where transparent.
+long greySample(const BYTE* pixel, const PngSamples& samples, long max)
+{
+    const auto sample = [&](int i) -> long {
+        return samples.bitDepth == 16 ? (pixel[2 * i] << 8 | pixel[2 * i + 1]) : pixel[i];
+    };
+    const bool colour = samples.channels >= 3;
+    long value = colour ? (299 * sample(0) + 587 * sample(1) + 114 * sample(2) + 500) / 1000 : sample(0);
+    if (samples.channels == 2 || samples.channels == 4) {
+        value = (value * sample(samples.channels - 1) + max / 2) / max;
+    }
+    return value;
+}
+
+}  // namespace
+
 std::optional<std::string> readPng(const std::vector<BYTE>& file, int largestSide, GreyImage& image)
 {
-    png_image png;
-    std::memset(&png, 0, sizeof png);
-    png.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&png, file.data(), file.size())) {
-        return std::string("not a readable PNG picture: ") + png.message;
+    char message[200] = "the picture is damaged";
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, message, pngError, pngWarning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        return std::string("Can't allocate memory for the PNG reader");
     }
-    if (png.width > static_cast<png_uint_32>(largestSide) || png.height > static_cast<png_uint_32>(largestSide)) {
-        png_image_free(&png);
+    PngInput input{&file, 0};
+    png_set_read_fn(png, &input, pngRead);
+    PngSamples samples;
+    bool tooLargePicture = false;
+    std::vector<BYTE> pixels;
+    std::vector<png_bytep> rows;
+    bool read = readPngHeader(png, info, largestSide, samples, tooLargePicture);
+    if (read) {
+        pixels.resize(samples.rowBytes * samples.height);
+        rows.resize(samples.height);
+        for (png_uint_32 y = 0; y < samples.height; ++y) {
+            rows[y] = pixels.data() + samples.rowBytes * y;
+        }
+        read = readPngRows(png, rows.data());
+    }
+    png_destroy_read_struct(&png, &info, nullptr);
+    if (tooLargePicture) {
         return tooLarge(largestSide);
     }
-    // Read as RGB so that every format turns colour into grey by the same rule.
-    png.format = PNG_FORMAT_RGB;
-    std::vector<BYTE> rgb(PNG_IMAGE_SIZE(png));
-    if (!png_image_finish_read(&png, nullptr, rgb.data(), 0, nullptr)) {
-        const std::string error = std::string("the PNG picture is damaged: ") + png.message;
-        png_image_free(&png);
-        return error;
+    if (!read) {
+        return std::string("not a readable PNG picture: ") + message;
     }
-    const std::size_t count = static_cast<std::size_t>(png.width) * png.height;
-    image = GreyImage{static_cast<int>(png.width), static_cast<int>(png.height), std::vector<BYTE>(count)};
-    for (std::size_t i = 0; i < count; ++i) {
-        image.pixels[i] = greyOf(rgb[3 * i], rgb[3 * i + 1], rgb[3 * i + 2]);
+    // Depth pictures are linear data: samples are scaled to 0..255 without any gamma curve.
+    const long max = samples.bitDepth == 16 ? 65535 : 255;
+    const std::size_t pixelBytes = static_cast<std::size_t>(samples.channels) * (samples.bitDepth / 8);
+    image = GreyImage{static_cast<int>(samples.width), static_cast<int>(samples.height),
+                      std::vector<BYTE>(static_cast<std::size_t>(samples.width) * samples.height)};
+    for (png_uint_32 y = 0; y < samples.height; ++y) {
+        for (png_uint_32 x = 0; x < samples.width; ++x) {
+            const long grey = greySample(rows[y] + pixelBytes * x, samples, max);
+            image.pixels[static_cast<std::size_t>(y) * samples.width + x] =
+                static_cast<BYTE>((grey * 255 + max / 2) / max);
+        }
     }
     return std::nullopt;
 }

@@ -276,6 +276,27 @@ TEST_F(DesignFilesTest, EveryFormatErrorIsReportedAndChangesNothing)
     EXPECT_STREQ(objectName, "");
 }
 
+TEST_F(DesignFilesTest, SaveAsOverAWriteProtectedFileKeepsItAndSaysSo)
+{
+    writeFile(folder() / "locked.rdd", "locked");
+    fs::permissions(folder() / "locked.rdd", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const std::string before = program().lpzFileName;
+    driver.answerMessageBox(IDYES); // "already exists. Do you want to replace it?"
+    saveAs("locked.rdd");
+    EXPECT_EQ(lastBox().text, "Can't open write file: " + pathOf("locked.rdd")) << boxesShown();
+    EXPECT_EQ(lastBox().caption, "File Error");
+    EXPECT_EQ(readFile(folder() / "locked.rdd"), "locked");
+    EXPECT_EQ(std::string(program().lpzFileName), before);
+
+    // Save as Bitmap through a link replaces the picture the link points to.
+    writeFile(folder() / "picture.bmp", "old picture");
+    fs::create_symlink("picture.bmp", folder() / "link.bmp");
+    driver.answerMessageBox(IDYES);
+    saveAs("link.bmp", true);
+    EXPECT_TRUE(fs::is_symlink(folder() / "link.bmp"));
+    EXPECT_EQ(readFile(folder() / "picture.bmp").substr(0, 2), "BM") << boxesShown();
+}
+
 TEST_F(DesignFilesTest, NewCancelledChangesNothingAndConfirmedClearsTheSameSize)
 {
     program().RelivoData.X[10].Y[10] = 99;

@@ -1,5 +1,6 @@
 // The Strip Generation dialog driven as a user drives it: spins set, buttons pressed, the
 // dialog-cancel key, through the driver's dialog hook.
+#include "app/files/resize_dialog.h"
 #include "app/views/strip_dialog.h"
 #include "app/views/views.h"
 #include "app/common/command_ids.h"
@@ -137,6 +138,26 @@ TEST_F(StripDialog, GenerateAppliesEveryValueAndMakesANewStrip)
     ASSERT_EQ(shown.width, 100);
     ASSERT_EQ(shown.height, 450);
     EXPECT_EQ(shown.at(3, 5), paletteColour(strip.X[3].Y[5]));
+}
+
+TEST_F(StripDialog, AStripWiderThanTheDesignWidensTheUndoCopy)
+{
+    // Edit > Resize makes the design 100 x 100; a 300-wide strip is then wider than it.
+    driver.onDialog("GETDIMENSIONS", [this](HWND dialog) {
+        SendDlgItemMessage(dialog, dimension_dialog::kWidthSpin, SPIN_SETVALUE, 100, 0);
+        SendDlgItemMessage(dialog, dimension_dialog::kHeightSpin, SPIN_SETVALUE, 100, 0);
+        driver.clickButton(dialog, dimension_dialog::kOk);
+    });
+    choose(command::kResize);
+    ASSERT_EQ(program().RelivoData.uWidth, 100u);
+    run([&](HWND dialog) {
+        setSpins(dialog, {16, 7, 300, 80, 4, 4, 0});
+        driver.clickButton(dialog, genstrip::kGenerate);
+        driver.clickButton(dialog, genstrip::kOk);
+    });
+    EXPECT_EQ(strip.uWidth, 300u);
+    EXPECT_EQ(program().UndoData.uWidth, 300u) << "the undo copy must hold the strip";
+    EXPECT_EQ(program().UndoData.uHeight, 100u);
 }
 
 TEST_F(StripDialog, GenerateWithTheSameSizeResizesNothing)

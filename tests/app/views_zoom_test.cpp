@@ -4,6 +4,7 @@
 #include "app/screen/screen_window.h"
 #include "app/common/command_ids.h"
 #include "core/surface.h"
+#include "core/user/window_backend.h"
 #include "engine/render/palette.h"
 #include "files_support.h"
 
@@ -172,6 +173,22 @@ TEST_F(ZoomTest, CellsAreFramedAndGridLinesAreTwoPixelsWide)
         EXPECT_EQ(shown.at(3, row49 + 8), kRed);
         EXPECT_EQ(shown.at(3, row49 + 9), kBlack);
     }
+}
+
+TEST_F(ZoomTest, FromAScrolledViewTheBandMagnifiesTheCellsUnderIt)
+{
+    // The 560 x 400 design is larger than the window: scroll right and down first.
+    platform::nativeScroll(screen, SB_HORZ, SB_THUMBPOSITION, 100);
+    platform::nativeScroll(screen, SB_VERT, SB_THUMBPOSITION, 60);
+    driver.runUntilIdle();
+    program().RelivoData.X[145].Y[72] = 255;
+    zoomIn({at(40, 10)});
+    ASSERT_EQ(drawState().DisplaySize, ZOOM_IN);
+    EXPECT_EQ(drawState().nZoomStartX, 140);
+    EXPECT_EQ(drawState().nZoomStartY, 70);
+    const platform::Surface shown = driver.snapshot(screen);
+    EXPECT_EQ(shown.at((145 - 140) * 8 + 3, (72 - 70) * 8 + 3), kWhite);
+    EXPECT_EQ(shown.at((144 - 140) * 8 + 3, (72 - 70) * 8 + 3), kBlack);
 }
 
 TEST_F(ZoomTest, ZoomedMenuAndZoomOut)

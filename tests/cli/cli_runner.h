@@ -33,17 +33,23 @@ inline std::string quoted(const std::string& arg)
     return q + "'";
 }
 
-inline CliResult runCli(const std::vector<std::string>& args)
+// shellPrefix goes before the command in the shell (limits, a time-out); input, when given, is the
+// file standard input reads.
+inline CliResult runCli(const std::vector<std::string>& args, const std::string& shellPrefix = "",
+                        const std::string& input = "")
 {
     // CTest runs test cases in parallel processes, so each process has its own capture files.
     const std::string id = std::to_string(getpid());
     const std::string out = testing::TempDir() + "cli_stdout_" + id;
     const std::string err = testing::TempDir() + "cli_stderr_" + id;
-    std::string command = quoted(RELIVO_CLI);
+    std::string command = shellPrefix + " " + quoted(RELIVO_CLI);
     for (const std::string& arg : args) {
         command += " " + quoted(arg);
     }
     command += " >" + quoted(out) + " 2>" + quoted(err);
+    if (!input.empty()) {
+        command += " <" + quoted(input);
+    }
     const int status = std::system(command.c_str());
     CliResult result;
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

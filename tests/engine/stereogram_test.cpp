@@ -363,3 +363,60 @@ TEST(FillThreeDim, SetsEveryCellToZero)
 }
 
 }  // namespace
+
+namespace {
+
+struct BandCase {
+    int width, height, bits;
+    bool isDib;
+    std::vector<int> bandRows;  // sizes of the bands, in memory order, covering every row
+};
+
+}  // namespace
+
+TEST(StereogramBands, AnyBandsGiveExactlyTheRowsOfTheWholeBitmap)
+{
+    Design d(53, 41, 9, 17);
+    paintRelief(d.depth, 255, 3);
+    // Bands of one row, of uneven sizes, and one band of everything; rows in both orders.
+    const BandCase cases[] = {
+        {61, 47, 4, true, std::vector<int>(47, 1)},
+        {61, 47, 4, true, {5, 13, 1, 20, 8}},
+        {67, 30, 1, false, {7, 7, 7, 7, 2}},
+        {67, 30, 1, true, {30}},
+    };
+    for (const BandCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " bits " + std::to_string(c.bits));
+        BIT_MAP whole;
+        ASSERT_EQ(whole.AllocBM(HWND{}, c.width, c.height, c.bits), 1);
+        ASSERT_EQ(MakeThreeDim(HWND{}, whole, d.state, rect(3, 2, 50, 39), 11, c.isDib), 1);
+
+        StereogramBands bands;
+        ASSERT_EQ(bands.Begin(HWND{}, d.state, rect(3, 2, 50, 39), 11, c.width, c.height, c.bits, c.isDib), 1);
+        EXPECT_EQ(bands.BottomUp(), c.isDib);
+        std::vector<BYTE> joined;
+        int first = 0;
+        for (int rows : c.bandRows) {
+            std::vector<BYTE> band(bands.RowBytes() * rows, 0xAA);
+            ASSERT_EQ(bands.Render(first, rows, band.data()), 1);
+            joined.insert(joined.end(), band.begin(), band.end());
+            first += rows;
+        }
+        ASSERT_EQ(joined.size(), bands.RowBytes() * c.height);
+        EXPECT_EQ(std::memcmp(joined.data(), whole.lpBitdata, joined.size()), 0);
+    }
+}
+
+TEST(StereogramBands, RefusesWhatMakeThreeDimRefuses)
+{
+    Design d(20, 10, 5, 5);
+    RecordedMessages messages;
+    StereogramBands bands;
+    EXPECT_EQ(bands.Begin(HWND{}, d.state, rect(0, 0, 20, 9), 4, 40, 10, 4, 1), 0);
+    EXPECT_EQ(bands.Begin(HWND{}, d.state, rect(0, 0, 19, 9), 4, 30001, 10, 4, 1), 0);
+    EXPECT_EQ(bands.Begin(HWND{}, d.state, rect(0, 0, 19, 9), 4, 40, 10, 8, 1), 0);
+    ASSERT_EQ(messages.seen.size(), 3u);
+    EXPECT_EQ(messages.seen[0].text, "Rectangle, rRect, is larger than RelivoData matrix");
+    EXPECT_EQ(messages.seen[1].text, "Can't create a stereogram that is wider than 30000 pixels");
+    EXPECT_EQ(messages.seen[2].text, "Can't create a stereogram without a 1-bit or 4-bit bit map");
+}

@@ -2,9 +2,8 @@
 
 #include "core/kernel.h"
 #include "core/message_box.h"
+#include "engine/files/regular_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -204,18 +203,13 @@ BitmapError ReadBitmapBytes(std::span<const BYTE> file, LONG largestSide, Bitmap
 
 BitmapError ReadBitmapFile(const std::string& fileName, LONG largestSide, BitmapImage& image)
 {
-    // Opened without blocking and checked on the descriptor, so a named pipe or a device is
-    // refused instead of hanging.
-    const int fd = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    // Only a regular file is read: a named pipe or a device is refused instead of hanging.
+    std::uint64_t size = 0;
+    const int fd = OpenRegularFileDescriptor(fileName, size);
     if (fd < 0) {
         return BitmapError::CannotOpen;
     }
-    struct stat status {};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(fd);
-        return BitmapError::CannotOpen;
-    }
-    const FileSource source(fd, static_cast<std::uint64_t>(status.st_size));
+    const FileSource source(fd, size);
     return readBitmap(source, largestSide, image);
 }
 

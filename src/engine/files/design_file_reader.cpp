@@ -3,14 +3,13 @@
 #include "core/message_box.h"
 #include "engine/files/design_file_format.h"
 #include "engine/files/header_pattern.h"
+#include "engine/files/regular_file.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <memory>
 #include <string>
-#include <system_error>
 
 using namespace design_file;
 
@@ -219,10 +218,8 @@ int load(HWND hWnd, DRAW_STATE& state, LPCSTR name, ByteSource& source, BOOL bIs
 
 int DoLoad(HWND hWnd, DRAW_STATE& DrawState, LPCSTR lpzFileName, BOOL bIsObject)
 {
-    // A directory opens for reading on some systems, but it is never a file to read.
-    std::error_code notADirectory;
-    std::FILE* file =
-        std::filesystem::is_directory(lpzFileName, notADirectory) ? nullptr : std::fopen(lpzFileName, "rb");
+    // Only a regular file is read: a folder, a pipe or a device is refused without waiting on it.
+    std::FILE* file = OpenRegularFileForReading(lpzFileName ? lpzFileName : "");
     if (!file) {
         const std::string text = std::string("Can't open read file: ") + lpzFileName;
         MessageBox(hWnd, text.c_str(), "File Error", MB_OK | MB_ICONSTOP);

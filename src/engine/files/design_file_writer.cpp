@@ -2,8 +2,7 @@
 
 #include "core/message_box.h"
 #include "engine/files/design_file_format.h"
-
-#include <cstdio>
+#include "engine/files/file_saver.h"
 
 using namespace design_file;
 
@@ -38,26 +37,6 @@ bool readerAccepts(const DATA_MATRIX& matrix)
 }
 
 }  // namespace
-
-int WriteWholeFile(HWND hWnd, const std::string& bytes, LPCSTR lpzFileName)
-{
-    const std::string name = lpzFileName;
-    const std::string partial = name + ".part";
-    std::FILE* file = std::fopen(partial.c_str(), "wb");
-    if (!file) {
-        const std::string text = "Can't open write file: " + name;
-        MessageBox(hWnd, text.c_str(), "File Error", MB_OK | MB_ICONSTOP);
-        return 0;
-    }
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    const bool closed = std::fclose(file) == 0;
-    if (!written || !closed || std::rename(partial.c_str(), name.c_str()) != 0) {
-        std::remove(partial.c_str());
-        MessageBox(hWnd, "File write failed (1)", "File Error", MB_OK | MB_ICONSTOP);
-        return 0;
-    }
-    return 1;
-}
 
 std::string DesignFileBytes(const DRAW_STATE& DrawState)
 {

@@ -1,6 +1,7 @@
 #pragma once
 // Writing design and object files in exactly the form the reader accepts.
 #include "engine/data/draw_state.h"
+#include "engine/files/file_saver.h"
 
 #include <string>
 
@@ -9,13 +10,8 @@ std::string DesignFileBytes(const DRAW_STATE& DrawState);
 // The bytes of an object file holding matrix, a strip object when bStripObject is set.
 std::string ObjectFileBytes(const DATA_MATRIX& matrix, BOOL bStripObject);
 
-// Writes bytes as the file lpzFileName through a temporary file beside it that replaces the named
-// file only when complete. 1 when written; 0 after "Can't open write file: " + name or "File write
-// failed (1)" (caption "File Error").
-int WriteWholeFile(HWND hWnd, const std::string& bytes, LPCSTR lpzFileName);
-
-// Write the file lpzFileName. The bytes go to a temporary file beside it that replaces the named
-// file only when it is complete, so a failed save never leaves a damaged file behind. 1 when
+// Write the file lpzFileName through the one save routine (engine/files/file_saver.h), so a failed
+// save never leaves a damaged file behind. 1 when
 // written; 0 after a reported failure ("Can't open write file: " + name, or "File write failed
 // (1)"; a design the reader would refuse is reported as a "Program Error" and not written).
 int SaveDesignFile(HWND hWnd, const DRAW_STATE& DrawState, LPCSTR lpzFileName);

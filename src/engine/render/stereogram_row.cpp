@@ -302,18 +302,23 @@ unsigned workersFor(int outputWidth, int outputHeight)
 
 namespace {
 
-// Buffer rows first .. end - 1; buffer row 0 is the first row in memory.
-void renderBlock(RowRenderer& renderer, const Plan& plan, BYTE* bits, int first, int end)
+// Rows first .. end - 1 in memory order into `bits`, whose first row is row bitsFirst.
+void renderBlock(RowRenderer& renderer, const Plan& plan, BYTE* bits, int bitsFirst, int first, int end)
 {
     for (int i = first; i < end; ++i) {
         const int outputRow = plan.layout.bottomUp ? plan.outputHeight - 1 - i : i;
-        renderer.render(outputRow, bits + std::size_t(i) * plan.layout.rowBytes);
+        renderer.render(outputRow, bits + std::size_t(i - bitsFirst) * plan.layout.rowBytes);
     }
 }
 
 }  // namespace
 
 bool renderRows(const Plan& plan, BYTE* bits, unsigned workers)
+{
+    return renderRowRange(plan, bits, 0, plan.outputHeight, workers);
+}
+
+bool renderRowRange(const Plan& plan, BYTE* bits, int firstRow, int rowCount, unsigned workers)
 {
     workers = std::max(workers, 1u);
     std::vector<std::unique_ptr<RowRenderer>> renderers;
@@ -325,18 +330,18 @@ bool renderRows(const Plan& plan, BYTE* bits, unsigned workers)
     }
     // Rows are independent: each worker takes one contiguous block of them.
     std::vector<std::thread> threads;
-    int first = 0;
+    int first = firstRow;
     for (unsigned w = 0; w < workers; ++w) {
-        const int end = int(std::int64_t(plan.outputHeight) * (w + 1) / workers);
+        const int end = firstRow + int(std::int64_t(rowCount) * (w + 1) / workers);
         RowRenderer& renderer = *renderers[w];
         if (w + 1 == workers) {
-            renderBlock(renderer, plan, bits, first, end);
+            renderBlock(renderer, plan, bits, firstRow, first, end);
         } else {
             try {
-                threads.emplace_back(renderBlock, std::ref(renderer), std::cref(plan), bits, first, end);
+                threads.emplace_back(renderBlock, std::ref(renderer), std::cref(plan), bits, firstRow, first, end);
             } catch (const std::system_error&) {
                 // No thread to be had: this block is rendered here instead.
-                renderBlock(renderer, plan, bits, first, end);
+                renderBlock(renderer, plan, bits, firstRow, first, end);
             }
         }
         first = end;

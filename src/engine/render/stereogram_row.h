@@ -63,4 +63,8 @@ unsigned workersFor(int outputWidth, int outputHeight);
 // memory for the line buffers is short.
 bool renderRows(const Plan& plan, BYTE* bits, unsigned workers);
 
+// Renders only the rows firstRow .. firstRow + rowCount - 1 of the whole output (counted in memory
+// order, as renderRows counts them) into `bits`, which holds just those rows.
+bool renderRowRange(const Plan& plan, BYTE* bits, int firstRow, int rowCount, unsigned workers);
+
 }  // namespace stereogram

@@ -71,33 +71,38 @@ void ZoomCellInterior(const DRAW_STATE& DrawState, BYTE value, BYTE (&bits)[kZoo
     }
 }
 
-int BuildZoomInView(HWND hWnd, const DRAW_STATE& DrawState, int nStartX, int nStartY, int clientWidth,
-                    int clientHeight, BIT_MAP& bitmap)
+int ZoomInExtent(HWND hWnd, const DRAW_STATE& DrawState, int nStartX, int nStartY, int clientWidth, int clientHeight,
+                 ZoomExtent& extent)
 {
-    const bool depthView = DrawState.Display == TWOD_BM;
-    const DATA_MATRIX& source = depthView ? *DrawState.RelivoData : *DrawState.RandomDots;
+    const DATA_MATRIX& source = DrawState.Display == TWOD_BM ? *DrawState.RelivoData : *DrawState.RandomDots;
     const int width = source.uWidth;
     const int height = source.uHeight;
     if (nStartX < 0 || nStartY < 0 || nStartX >= width || nStartY >= height) {
         MessageBox(hWnd, "Zoom origin lies outside the matrix", "Program Error", MB_OK | MB_ICONSTOP);
         return 0;
     }
-    const int across = std::clamp(clientWidth / kZoomFactor + 1, 0, width - nStartX);
-    const int down = std::clamp(clientHeight / kZoomFactor + 1, 0, height - nStartY);
-    if (!bitmap.AllocBM(hWnd, static_cast<UINT>(across * kZoomFactor), static_cast<UINT>(down * kZoomFactor), 4)) {
-        return 0;
-    }
-    const std::size_t rowBytes = static_cast<std::size_t>(across) * (kZoomFactor / 2);
+    extent.startX = nStartX;
+    extent.startY = nStartY;
+    extent.across = std::clamp(clientWidth / kZoomFactor + 1, 0, width - nStartX);
+    extent.down = std::clamp(clientHeight / kZoomFactor + 1, 0, height - nStartY);
+    return 1;
+}
+
+void BuildZoomInBlocks(const DRAW_STATE& DrawState, const ZoomExtent& extent, int firstBlock, int blockCount, BYTE* rows)
+{
+    const bool depthView = DrawState.Display == TWOD_BM;
+    const DATA_MATRIX& source = depthView ? *DrawState.RelivoData : *DrawState.RandomDots;
+    const std::size_t rowBytes = static_cast<std::size_t>(extent.across) * (kZoomFactor / 2);
     const GridRule grid(DrawState.bGridOn, DrawState.nGridDistance);
     const int colors = usableColorCount(DrawState.nNumColors);
 
-    for (int i = 0; i < down; ++i) {
-        const int cy = nStartY + down - 1 - i;
-        BYTE* blockRows = bitmap.lpBitdata + static_cast<std::size_t>(i) * kZoomFactor * rowBytes;
+    for (int i = firstBlock; i < firstBlock + blockCount; ++i) {
+        const int cy = extent.startY + extent.down - 1 - i;
+        BYTE* blockRows = rows + static_cast<std::size_t>(i - firstBlock) * kZoomFactor * rowBytes;
         const BYTE bottomEdge = grid.on && (cy + 1) % grid.distance == 0 ? kGridColor : 0;
         const BYTE topEdge = grid.on && cy % grid.distance == 0 && cy != 0 ? kGridColor : 0;
-        for (int j = 0; j < across; ++j) {
-            const int cx = nStartX + j;
+        for (int j = 0; j < extent.across; ++j) {
+            const int cx = extent.startX + j;
             const BYTE v = source.X[cx].Y[cy];
             BYTE interior[3][2];
             interiorOf(DrawState, depthView, colors, v, interior);
@@ -110,5 +115,17 @@ int BuildZoomInView(HWND hWnd, const DRAW_STATE& DrawState, int nStartX, int nSt
             }
         }
     }
+}
+
+int BuildZoomInView(HWND hWnd, const DRAW_STATE& DrawState, int nStartX, int nStartY, int clientWidth,
+                    int clientHeight, BIT_MAP& bitmap)
+{
+    ZoomExtent extent;
+    if (!ZoomInExtent(hWnd, DrawState, nStartX, nStartY, clientWidth, clientHeight, extent) ||
+        !bitmap.AllocBM(hWnd, static_cast<UINT>(extent.across * kZoomFactor),
+                        static_cast<UINT>(extent.down * kZoomFactor), 4)) {
+        return 0;
+    }
+    BuildZoomInBlocks(DrawState, extent, 0, extent.down, bitmap.lpBitdata);
     return 1;
 }

@@ -13,6 +13,22 @@ constexpr int kZoomFactor = 8;
 int BuildZoomInView(HWND hWnd, const DRAW_STATE& DrawState, int nStartX, int nStartY, int clientWidth,
                     int clientHeight, BIT_MAP& bitmap);
 
+// The zoomed view in parts, for a view too large to hold whole: its extent in cells, then any run
+// of its 8-row blocks (block 0 is the bottom one, first in memory), byte for byte as above.
+struct ZoomExtent {
+    int startX = 0;
+    int startY = 0;
+    int across = 0;  // cells across; the view is across x 8 pixels wide
+    int down = 0;    // cells down; the view is down x 8 rows high
+};
+
+// The extent BuildZoomInView would build. 1, or 0 after its message on hWnd.
+int ZoomInExtent(HWND hWnd, const DRAW_STATE& DrawState, int nStartX, int nStartY, int clientWidth, int clientHeight,
+                 ZoomExtent& extent);
+
+// Fills rows (blockCount x 8 rows of across x 4 bytes) with blocks firstBlock .. firstBlock + blockCount - 1.
+void BuildZoomInBlocks(const DRAW_STATE& DrawState, const ZoomExtent& extent, int firstBlock, int blockCount, BYTE* rows);
+
 // The side of a zoomed cell's coloured interior, one pixel inside its frame.
 constexpr int kZoomInteriorSide = 6;
 

@@ -1,0 +1,34 @@
+#pragma once
+// Pictures out of relivo-cli, written a band of rows at a time so that no output, whatever its
+// size, is held whole: the raw pixel buffer, a BMP file or a palette PNG.
+#include "core/win16_types.h"
+#include "engine/files/file_saver.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+// A picture of packed pixels (high bits first; 1 bit black and white, 4 bits the program's 16
+// colours) that renders any run of its rows on demand.
+class BandedPicture {
+public:
+    virtual ~BandedPicture() = default;
+
+    int width = 0;
+    int height = 0;
+    int bitsPerPixel = 4;
+    std::size_t rowBytes = 0;  // bytes of a row in memory, padding included
+    bool bottomUp = true;      // memory row 0 is the bottom row of the picture
+    int bandAlignment = 1;     // bands start and end at multiples of this many rows (or the ends)
+
+    // Fills out with memory rows first .. first + count - 1. False after a printed message.
+    virtual bool renderRows(int first, int count, BYTE* out) = 0;
+};
+
+enum class PictureFormat { Raw, Bmp, Png };
+
+// Writes picture to saver: Raw is the rows in memory order as they are; Bmp and Png are pictures
+// the right way up. The rows are rendered in bands of about bandBytes. Does not commit. An error
+// text when rendering failed (its message is printed already) or the saver failed.
+std::optional<std::string> writePicture(BandedPicture& picture, PictureFormat format, FileSaver& saver,
+                                        std::size_t bandBytes);
