@@ -232,6 +232,17 @@ TEST_F(TextTool, EnterStartsTheNextLineUnderTheFirstLetterBelowTheLastOne)
     typeText("A");
     EXPECT_TRUE(sameRect(text().rStart[2], 100, 132, 100 + kAdvanceA, 132 + kCell32));
     EXPECT_EQ(cells(100, 132, kAdvanceA, kCell32), cellsOfPicture(kArialBold32A, kHeight));
+
+    // A new line that would reach below the view scrolls it down until the line's bottom shows.
+    RECT client;
+    GetClientRect(program().ghScreen, &client);
+    const int top = client.bottom - kCell32 - 8;
+    clickCell(300, top);
+    typeText("A");
+    pressKey(VK_RETURN);
+    EXPECT_EQ(text().nCurYLoc, top + kCell32);
+    EXPECT_EQ(scrollOrigin().y, top + 2 * kCell32 - client.bottom);
+    EXPECT_EQ(caret().rect.top, client.bottom - kCell32);
 }
 
 TEST_F(TextTool, AtMostNinetyNineCharactersPerEntry)
@@ -370,7 +381,7 @@ TEST_F(TextTool, TypingPastTheRightEdgeScrollsTheViewAlong)
     ASSERT_EQ(text().nLength, 2);
     const POINT origin = scrollOrigin();
     EXPECT_GT(origin.x, 0);
-    EXPECT_LE(text().nCurXLoc - origin.x, client.right) << "the caret is in sight";
+    EXPECT_LE(text().nCurXLoc - origin.x + 2, client.right) << "the caret's bar is in sight";
     EXPECT_EQ(caret().rect.left, text().nCurXLoc - origin.x);
 }
 
@@ -407,7 +418,15 @@ TEST_F(TextTool, EverythingTypedAfterOneClickIsOneUndoStep)
             ASSERT_EQ(undo.X[x].Y[y], before[x * design.uHeight + y]) << x << "," << y;
         }
     }
-    EXPECT_NE(designCells(), before);
+    const std::vector<BYTE> typed = designCells();
+    EXPECT_NE(typed, before);
+    // Undo takes the whole entry back at once (and, as after every undo, the arrow tool is in hand);
+    // a second Undo brings it back.
+    choose(command::kUndo);
+    EXPECT_EQ(designCells(), before);
+    EXPECT_FALSE(drawState().bTextOn);
+    choose(command::kUndo);
+    EXPECT_EQ(designCells(), typed);
 }
 
 TEST_F(TextTool, InTheStripViewLettersArePaintedFlatInTheBrushColour)

@@ -16,6 +16,9 @@ constexpr int kZoomDivider = 8;
 constexpr int kMaxCharacters = kMaxTextChars - 1;
 // Backspace scrolls back when the caret comes this close to the view's left edge.
 constexpr int kLeftMargin = 30;
+// The caret's bar is kept this far inside the view's right edge, so that it stays in sight when
+// typing or Backspace has scrolled the view along.
+constexpr int kRightMargin = 2;
 
 bool isZoomed(const DRAW_STATE& DrawState) { return DrawState.DisplaySize == ZOOM_IN; }
 
@@ -105,8 +108,8 @@ int removeLastCharacter(HWND hWnd, DRAW_STATE& DrawState, const VisibleCells& vi
     }
     if (text.nCurXLoc - kLeftMargin < view.sx) {
         scrollTo(DrawState, WM_HSCROLL, text.nCurXLoc < kLeftMargin ? 0 : text.nCurXLoc - kLeftMargin);
-    } else if (text.nCurXLoc + 2 > view.ex) {
-        scrollTo(DrawState, WM_HSCROLL, view.sx + text.nCurXLoc + 2 - view.ex);
+    } else if (text.nCurXLoc + kRightMargin > view.ex) {
+        scrollTo(DrawState, WM_HSCROLL, view.sx + text.nCurXLoc + kRightMargin - view.ex);
     }
     if (text.nCurYLoc < view.sy) {
         scrollTo(DrawState, WM_VSCROLL,
@@ -172,8 +175,8 @@ int writeCharacter(HWND hWnd, DRAW_STATE& DrawState, char c, const VisibleCells&
     text.rStart[text.nLength] = written;
     text.nCurXLoc = written.right;
     ++text.nLength;
-    if (text.nCurXLoc > view.ex) {
-        scrollTo(DrawState, WM_HSCROLL, view.sx + text.nCurXLoc - view.ex);
+    if (text.nCurXLoc + kRightMargin > view.ex) {
+        scrollTo(DrawState, WM_HSCROLL, view.sx + text.nCurXLoc + kRightMargin - view.ex);
     }
     followCaretDown(DrawState, view);
     if (!UpdateCaret(hWnd, DrawState)) {
