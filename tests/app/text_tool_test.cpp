@@ -302,6 +302,36 @@ TEST_F(TextTool, ACharacterThatDoesNotFitIsDroppedAndTheCaretStays)
     EXPECT_EQ(text().nLength, 1);
 }
 
+TEST_F(TextTool, TheLargestBoldItalicLettersAreWrittenInsideTheirCells)
+{
+    // 128-pixel cells, bold italic with underline and strike-out, the widest letters: each becomes
+    // one character as wide as its advance and 128 high, with ink in it and nothing beyond it.
+    startWithTextTool(false, 128);
+    for (WORD style : {command::kItalic, command::kUnderline, command::kStrikeOut}) {
+        choose(style);
+    }
+    ASSERT_TRUE(menuChecked(command::kBold));
+    clickCell(10, 10);
+    typeText("WM@");
+    ASSERT_EQ(text().nLength, 3);
+    int ink = 0;
+    const DATA_MATRIX& design = program().RelivoData;
+    for (UINT x = 0; x < design.uWidth; ++x) {
+        for (UINT y = 0; y < design.uHeight; ++y) {
+            const bool inside = x >= 10 && static_cast<int>(x) < text().rStart[2].right && y >= 10 && y < 10 + 128;
+            if (!inside) {
+                ASSERT_EQ(design.X[x].Y[y], 0) << x << "," << y;
+            }
+            ink += design.X[x].Y[y] == kHeight;
+        }
+    }
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(text().rStart[i].bottom - text().rStart[i].top, 128);
+        EXPECT_GT(text().rStart[i].right - text().rStart[i].left, 60);
+    }
+    EXPECT_GT(ink, 3000);
+}
+
 TEST_F(TextTool, ClicksOutsideTheDesignOpenNoEntry)
 {
     startWithTextTool();
