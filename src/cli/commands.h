@@ -24,6 +24,7 @@ extern const Command kImportCommand;
 extern const Command kInfoCommand;
 extern const Command kEditCommand;
 extern const Command kAnimateCommand;
+extern const Command kPrintCommand;
 
 // Prints "relivo-cli NAME: problem" and the command's usage to stderr; returns kUsage.
 int usageError(const Command& command, const std::string& problem);

@@ -7,7 +7,7 @@
 namespace {
 
 const Command* const kCommands[] = {&kNewCommand, &kRenderCommand, &kBrushCommand, &kImportCommand, &kInfoCommand,
-                                     &kEditCommand, &kAnimateCommand};
+                                     &kEditCommand, &kAnimateCommand, &kPrintCommand};
 
 void printOverview(std::FILE* out)
 {
@@ -19,7 +19,8 @@ void printOverview(std::FILE* out)
                "  import   make a design from a grey-scale picture (PNG, PGM or BMP)\n"
                "  info     print the kind, sizes, strips and colours of a design or object file\n"
                "  edit     apply brush, knife, line and fill steps to a design\n"
-               "  animate  write an animation (.rda) as an animated GIF\n\n"
+               "  animate  write an animation (.rda) as an animated GIF\n"
+               "  print    print the stereogram to a PDF file at exact physical size\n\n"
                "Every command takes --help.\n",
                out);
 }

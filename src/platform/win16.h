@@ -9,3 +9,4 @@
 #include "core/gdi.h"
 #include "core/user.h"
 #include "core/help.h"
+#include "core/print.h"

@@ -32,6 +32,7 @@ std::span<const CommandEntry> ViewCommands();
 std::span<const CommandEntry> TextCommands();
 std::span<const CommandEntry> ObjectCommands();
 std::span<const CommandEntry> AnimationCommands();
+std::span<const CommandEntry> PrintCommands();
 std::span<const CommandEntry> AlgorithmCommands();
 std::span<const CommandEntry> HelpCommands();
 

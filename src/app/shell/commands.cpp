@@ -7,9 +7,9 @@ namespace {
 using CommandTable = std::span<const CommandEntry> (*)();
 
 // Each subsystem's table of the commands it carries out.
-constexpr std::array<CommandTable, 8> kTables = {
-    FileCommands,   EditCommands,      ViewCommands,      TextCommands,
-    ObjectCommands, AnimationCommands, AlgorithmCommands, HelpCommands,
+constexpr std::array<CommandTable, 9> kTables = {
+    FileCommands,   EditCommands,      ViewCommands,      TextCommands,     ObjectCommands,
+    PrintCommands,  AnimationCommands, AlgorithmCommands, HelpCommands,
 };
 
 CommandHandler findCommand(WORD id)

@@ -1,5 +1,6 @@
 #include "engine/editor/undo.h"
 #include "app/panels/tool_panel.h"
+#include "app/print/print_job.h"
 #include "app/views/views.h"
 #include "app/screen/screen_window.h"
 #include "app/common/full_view_class.h"
@@ -98,8 +99,7 @@ void setHelpFileName(ProgramState& program)
 int buildWorkingState(HWND hWnd, ProgramState& program)
 {
     DRAW_STATE& state = program.DrawState;
-    // The default printer (hDevNames, hDevMode) is obtained here once printing exists; until then
-    // both stay 0, which every user of them accepts.
+    PrinterSetup(hWnd, program.hDevNames, program.hDevMode, PD_RETURNDEFAULT);
     if (!allocateMatrices(hWnd, program) || !allocateUndoSections(hWnd, program)) {
         return 0;
     }

@@ -5,6 +5,7 @@
 #include "app/files/file_dialog.h"
 #include "app/files/resize_dialog.h"
 #include "app/panels/tool_panel.h"
+#include "app/print/print_dialogs.h"
 #include "app/views/strip_dialog.h"
 #include "app/shell/main_menu.h"
 #include "app/shell/main_window.h"
@@ -30,6 +31,7 @@ void RegisterProgramTemplates(HINSTANCE hInstance)
     RegisterDimensionDialog(hInstance);
     RegisterViewDialogs(hInstance);
     RegisterFontDialog(hInstance);
+    RegisterPrintDialogs(hInstance);
     RegisterAnimationDialogs(hInstance);
 }
 

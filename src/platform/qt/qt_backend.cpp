@@ -233,6 +233,7 @@ void start()
     setWindowBackend(theBackend.get());
     installQtTextRasterizer();
     installQtMessageBoxes(theBackend.get());
+    installQtPrinters();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         setScreenSize(screen->geometry().width(), screen->geometry().height());
     }

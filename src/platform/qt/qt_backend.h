@@ -54,6 +54,9 @@ int virtualKeyOf(int qtKey, bool keypad);
 // Message boxes (message_box_qt.cpp).
 void installQtMessageBoxes(QtBackend* backend);
 
+// The system's printers and the PDF printer's file question (printers_qt.cpp).
+void installQtPrinters();
+
 // Cursors (cursor_qt.cpp).
 QCursor qtCursor(HCURSOR cursor);
 

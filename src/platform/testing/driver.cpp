@@ -38,6 +38,7 @@ public:
     HelpViewer previousHelpViewer;
     DialogInitHook previousDialogHook;
     MessageObserver previousObserver;
+    PrintFileChooser previousPrintFileChooser;
 
 private:
     static WindowBackend* qt() { return platform::qt::backend(); }
@@ -110,6 +111,16 @@ Driver::Driver(DriverOptions options) : options_(options), hooks_(std::make_uniq
     });
     hooks_->previousDialogHook = setDialogInitHook([this](HWND dialog, std::string_view name) { onDialogInit(dialog, name); });
     hooks_->previousObserver = setMessageObserver([this](const MessageEvent& event) { recorder_.record(event); });
+    setSystemPrinters({printer_}, printer_->name());
+    hooks_->previousPrintFileChooser = setPrintFileChooser([this](HWND, const std::string& suggested) {
+        printFileQuestions_.push_back(suggested);
+        if (printFileAnswers_.empty()) {
+            return std::optional<std::string>(suggested);
+        }
+        std::optional<std::string> answer = std::move(printFileAnswers_.front());
+        printFileAnswers_.pop_front();
+        return answer;
+    });
     setScreenSize(options_.screenWidth, options_.screenHeight);
     resetInputState();
 }
@@ -128,6 +139,8 @@ Driver::~Driver()
     while (PeekMessage(&message, HWND{}, 0, 0, PM_REMOVE)) {
     }
     resetInputState();
+    setPrintFileChooser(std::move(hooks_->previousPrintFileChooser));
+    setSystemPrinters({}, "");
     setMessageObserver(std::move(hooks_->previousObserver));
     setDialogInitHook(std::move(hooks_->previousDialogHook));
     setHelpViewer(std::move(hooks_->previousHelpViewer));

@@ -3,6 +3,7 @@
 // recorded and answered message boxes, dialog hooks, snapshots and a message recorder, over the Qt
 // backend on Qt's offscreen platform. See README.md in this folder.
 #include "message_recorder.h"
+#include "recording_printer.h"
 
 #include "core/help.h"
 #include "core/message_box.h"
@@ -90,6 +91,15 @@ public:
     // Chooses a menu item of a window as the user would; a grey or missing item fails.
     void chooseMenu(HWND window, WORD id);
 
+    // ---- Printing ----
+    // The system's only printer, and its default, while the driver runs (the built-in PDF
+    // printer is listed after it).
+    RecordingPrinter& printer() { return *printer_; }
+    // The PDF printer's file question: the next one gets this answer (nullopt: cancelled);
+    // questions without a scripted answer take the suggested name.
+    void answerPrintFile(std::optional<std::string> path) { printFileAnswers_.push_back(std::move(path)); }
+    const std::vector<std::string>& printFileQuestions() const { return printFileQuestions_; }
+
     // ---- Snapshots ----
     Surface snapshot(HWND window) const;    // the backing surface of the client area
     Surface screenshot(HWND window) const;  // the client area as Qt shows it, native controls included
@@ -140,6 +150,9 @@ private:
     std::vector<std::string> dialogsShown_;
     std::string expectation_;
     MessageRecorder recorder_;
+    std::shared_ptr<RecordingPrinter> printer_ = std::make_shared<RecordingPrinter>();
+    std::deque<std::optional<std::string>> printFileAnswers_;
+    std::vector<std::string> printFileQuestions_;
     bool shuttingDown_ = false;
     bool delivering_ = false;  // deliverDue is running (an action may poll)
 };

@@ -8,6 +8,11 @@ namespace {
 BOOL blit(HDC dest, int x, int y, int width, int height, HDC src, int xSrc, int ySrc, int srcWidth, int srcHeight,
           DWORD rop)
 {
+    if (std::optional<BOOL> printed = drawOnPrinterPage(dest, x, y, width, height, [&](HDC page) {
+            return blit(page, x, y, width, height, src, xSrc, ySrc, srcWidth, srcHeight, rop);
+        })) {
+        return *printed;
+    }
     Canvas canvas(dest);
     if (!canvas || width < 0 || height < 0 || srcWidth < 0 || srcHeight < 0) {
         return FALSE;

@@ -1,6 +1,7 @@
 #include "device_context.h"
 
 #include "../handle_table.h"
+#include "../print/printer_job.h"
 
 #include <algorithm>
 
@@ -38,6 +39,16 @@ HDC addContext(DeviceContext context) { return HDC(contexts().add(std::move(cont
 
 DeviceContext* findDC(WORD handle) { return contexts().find(handle); }
 
+HDC addDeviceContext(DeviceContext context)
+{
+    if (context.kind != DcKind::Memory) {
+        context.state = initialState();
+    }
+    return addContext(std::move(context));
+}
+
+void removeDeviceContext(HDC dc) { contexts().remove(dc.value); }
+
 Canvas::Canvas(HDC dc) : dc_(findDC(dc.value))
 {
     if (dc_ == nullptr) {
@@ -55,6 +66,8 @@ Canvas::Canvas(HDC dc) : dc_(findDC(dc.value))
         surface_ = dc_->external;
         monochrome_ = dc_->device.bitsPixel == 1;
         break;
+    case DcKind::Printer:
+        break;   // pictures reach the page through drawOnPrinterPage; nothing else draws there
     }
     if (surface_ == nullptr) {
         return;
@@ -166,8 +179,12 @@ HDC CreateCompatibleDC(HDC reference)
 BOOL DeleteDC(HDC dc)
 {
     DeviceContext* context = findDC(dc.value);
-    if (context == nullptr || context->kind != DcKind::Memory) {
+    if (context == nullptr || (context->kind != DcKind::Memory && context->kind != DcKind::Printer)) {
         return FALSE;
+    }
+    // A printer DC deleted in the middle of a document drops the document.
+    if (context->printer && context->printer->output) {
+        context->printer->output->abortDocument();
     }
     contexts().remove(dc.value);
     return TRUE;

@@ -35,7 +35,9 @@ struct DcState {
     std::optional<PixelRect> clip;   // device pixels; none = no clip beyond the device's own
 };
 
-enum class DcKind { Memory, Window, Surface };
+enum class DcKind { Memory, Window, Surface, Printer };
+
+struct PrinterJob;  // the print job behind a printer DC (core/print/printer_job.h)
 
 struct DeviceContext {
     DcKind kind = DcKind::Memory;
@@ -44,11 +46,21 @@ struct DeviceContext {
     std::optional<PixelRect> baseClip;   // a window DC's paint rectangle; survives RestoreDC
     DeviceDescription device;
     std::function<void(const RECT&)> changed;
+    std::shared_ptr<PrinterJob> printer;   // DcKind::Printer only
     DcState state;
     std::vector<DcState> saved;
 };
 
 DeviceContext* findDC(WORD handle);
+HDC addDeviceContext(DeviceContext context);
+void removeDeviceContext(HDC dc);
+
+// Picture transfers onto a printer DC: when dest is a printer DC, draw runs on a DC over a white
+// surface that covers the target rectangle (logical x, y, width, height, clipped to the page),
+// with the printer DC's state, and the result is handed to the printer as a picture at its place.
+// nullopt when dest is not a printer DC, so the caller draws as usual.
+std::optional<BOOL> drawOnPrinterPage(HDC dest, int x, int y, int width, int height,
+                                      const std::function<BOOL(HDC)>& draw);
 
 // The pixels one drawing call works on, clipped, with the logical-to-device offset. Whatever
 // the call marks with touch() is reported to the window or surface owner when the canvas ends.

@@ -176,6 +176,14 @@ int GetDIBits(HDC dc, HBITMAP bitmap, UINT startScan, UINT scanCount, void* bits
 int SetDIBitsToDevice(HDC dc, int xDest, int yDest, int width, int height, int xSrc, int ySrc, UINT startScan,
                       UINT scanCount, const void* bits, const BITMAPINFO* info, UINT usage)
 {
+    int drawnRows = 0;
+    if (std::optional<BOOL> printed = drawOnPrinterPage(dc, xDest, yDest, width, height, [&](HDC page) {
+            drawnRows = SetDIBitsToDevice(page, xDest, yDest, width, height, xSrc, ySrc, startScan, scanCount, bits,
+                                          info, usage);
+            return static_cast<BOOL>(drawnRows > 0);
+        })) {
+        return *printed ? drawnRows : 0;
+    }
     Canvas canvas(dc);
     const std::optional<BITMAPINFOHEADER> header = readDibHeader(info);
     if (!canvas || !header || width < 0 || height < 0) {
@@ -219,6 +227,12 @@ int SetDIBitsToDevice(HDC dc, int xDest, int yDest, int width, int height, int x
 int StretchDIBits(HDC dc, int xDest, int yDest, int destWidth, int destHeight, int xSrc, int ySrc, int srcWidth,
                   int srcHeight, const void* bits, const BITMAPINFO* info, UINT usage, DWORD rop)
 {
+    if (std::optional<BOOL> printed = drawOnPrinterPage(dc, xDest, yDest, destWidth, destHeight, [&](HDC page) {
+            return static_cast<BOOL>(StretchDIBits(page, xDest, yDest, destWidth, destHeight, xSrc, ySrc, srcWidth,
+                                                   srcHeight, bits, info, usage, rop) > 0);
+        })) {
+        return *printed ? srcHeight : 0;
+    }
     Canvas canvas(dc);
     const std::optional<BITMAPINFOHEADER> header = readDibHeader(info);
     if (!canvas || !header || destWidth < 0 || destHeight < 0 || srcWidth < 0 || srcHeight < 0) {

@@ -1,0 +1,58 @@
+#pragma once
+// A PDF document written page by page: each page is a sheet of paper on which pictures are placed
+// at printer-pixel positions. Pictures are stored losslessly (Flate), as 1-bit grey when they are
+// black and white only, as indexed colour when they have at most 256 colours, as RGB otherwise,
+// and marked not to be smoothed, so the page shows exactly the pixels that were printed.
+//
+// Nothing appears at the target name until finish() succeeds: the document is written to a
+// temporary file beside it and renamed over it at the end; abandon() (or destruction before
+// finish) removes the temporary file.
+#include "../surface.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class PdfDocument {
+public:
+    PdfDocument() = default;
+    ~PdfDocument();
+    PdfDocument(const PdfDocument&) = delete;
+    PdfDocument& operator=(const PdfDocument&) = delete;
+
+    // Starts the document for path; false with a message in error when the folder cannot take it.
+    bool open(const std::string& path, const std::string& title, std::string& error);
+    // Starts a page of this paper size (points, 1/72 inch) on which one pixel is 72/dpi points.
+    void beginPage(double widthPoints, double heightPoints, int dpi);
+    // Places a picture with its top-left corner at printer pixel (x, y) of the current page.
+    bool addImage(int x, int y, const Surface& picture);
+    bool endPage();
+    // Ends the document and puts it in place; false (and nothing at the target) on failure.
+    bool finish(std::string& error);
+    void abandon();
+
+    bool isOpen() const { return file_ != nullptr; }
+    int pageCount() const { return static_cast<int>(pageObjects_.size()); }
+
+private:
+    int newObject();
+    void beginObject(int number);
+    bool writeImageStream(const Surface& picture, const std::vector<std::uint32_t>& palette, int bits);
+    void print(const char* format, ...);
+
+    std::FILE* file_ = nullptr;
+    std::string path_;
+    std::string temporaryPath_;
+    bool failed_ = false;
+    std::vector<long> offsets_;          // file offset of each object, by number - 1
+    std::vector<int> pageObjects_;
+    std::string pageContent_;
+    std::vector<int> pageImages_;
+    double pageWidth_ = 0;
+    double pageHeight_ = 0;
+    double pointsPerPixel_ = 1;
+};
+
+}  // namespace platform
