@@ -3,7 +3,7 @@
 // program's main window holds them.
 #include "cli_args.h"
 #include "engine/data/draw_state.h"
-#include "engine/files/file_saver.h"
+#include "core/kernel/file_saver.h"
 
 #include <optional>
 #include <string>

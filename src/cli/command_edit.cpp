@@ -1,6 +1,7 @@
 // relivo-cli edit: the program's own editing steps applied to a design file, in order.
 #include "cli_design.h"
 #include "commands.h"
+#include "edit_area_steps.h"
 
 #include "engine/editor/brush.h"
 #include "engine/editor/dab.h"
@@ -55,6 +56,9 @@ const NumberOption kNumbers[] = {
 std::optional<std::string> parseAction(const std::string& option, const std::string& text, EditAction& action)
 {
     action.option = option;
+    if (edit_area::isAreaOption(option)) {
+        return edit_area::parseValue(option, text, action.values);
+    }
     for (const Choice& choice : kChoices) {
         if (option != choice.option) {
             continue;
@@ -96,6 +100,10 @@ std::optional<std::string> parseEdit(const std::vector<std::string>& args, std::
             files.push_back(args[i]);
             continue;
         }
+        if (args[i] == "--drop") {
+            actions.push_back(EditAction{args[i], {}});
+            continue;
+        }
         if (i + 1 >= args.size()) {
             return args[i] + " needs a value";
         }
@@ -119,8 +127,8 @@ std::optional<std::string> parseEdit(const std::vector<std::string>& args, std::
 }
 
 // Applies the actions to the design as the program's tools would, each step after the undo backup
-// the program takes at every click.
-void applyActions(CliDesign& design, const std::vector<EditAction>& actions)
+// the program takes at every click. An error text when an area step cannot be done.
+std::optional<std::string> applyActions(CliDesign& design, const std::vector<EditAction>& actions)
 {
     DRAW_STATE& state = design.state;
     std::vector<BYTE> sections(kUndoSectsBytes, 0);
@@ -147,8 +155,17 @@ void applyActions(CliDesign& design, const std::vector<EditAction>& actions)
     };
     for (const EditAction& action : actions) {
         const std::vector<int>& v = action.values;
+        if (edit_area::isAreaOption(action.option)) {
+            if (auto error = edit_area::apply(state, action.option, v)) {
+                state.lpUndoSects = nullptr;
+                return error;
+            }
+            continue;
+        }
         const auto first = static_cast<std::int16_t>(v[0]);
         if (action.option == "--view") {
+            // The view change redraws the view, which drops a floating area first.
+            edit_area::dropFloatingArea(state);
             // As in the program: the view's matrix becomes the undo pair's, and the panel's third
             // picker changes between profiles and colours, back at its first item.
             state.Display = v[0] == 1 ? STRIP_BM : TWOD_BM;
@@ -167,6 +184,8 @@ void applyActions(CliDesign& design, const std::vector<EditAction>& actions)
         } else if (action.option == "--zoomed") {
             state.DisplaySize = v[0] == 1 ? ZOOM_IN : NORMAL;
         } else {
+            // Choosing a painting tool on the panel drops a floating area.
+            edit_area::dropFloatingArea(state);
             BACKUPDATA(HWND{}, state, 0);
             if (action.option == "--dab") {
                 dab(v[0], v[1]);
@@ -178,7 +197,10 @@ void applyActions(CliDesign& design, const std::vector<EditAction>& actions)
         }
         TranslateBrush(state);
     }
+    // The design is written as the program shows it once the area is put down.
+    edit_area::dropFloatingArea(state);
     state.lpUndoSects = nullptr;
+    return std::nullopt;
 }
 
 int runEdit(const std::vector<std::string>& args)
@@ -192,7 +214,9 @@ int runEdit(const std::vector<std::string>& args)
     if (!loadDesign(design, files[0])) {
         return exit_code::kBadInput;
     }
-    applyActions(design, actions);
+    if (auto error = applyActions(design, actions)) {
+        return usageError(kEditCommand, *error);
+    }
     if (!saveDesign(design, files[1])) {
         return exit_code::kOutputFailed;
     }
@@ -204,7 +228,7 @@ int runEdit(const std::vector<std::string>& args)
 const Command kEditCommand{
     "edit",
     "usage: relivo-cli edit IN.rdd OUT.rdd [SETTING | STEP]...\n\n"
-    "Applies the program's own brush, knife, line and fill tools to a design and writes the result\n"
+    "Applies the program's own brush, knife, line, fill and area tools to a design and writes the result\n"
     "(through a temporary file that replaces OUT.rdd only when complete). Settings and steps run in\n"
     "the order given; a setting stays in force for the steps after it. Coordinates are matrix\n"
     "columns and rows, 0,0 at the top left; they may lie outside the design.\n\n"
@@ -229,5 +253,24 @@ const Command kEditCommand{
     "  --fill X,Y            the fill tool clicked at (X, Y): in the depth view a hole of height 0 is filled\n"
     "                        with heights interpolated from its surroundings, in the strip view the region\n"
     "                        of the clicked colour is painted in the brush colour\n\n"
+    "Areas (the arrow tool and the Objects menu; matrix cells of the view in force):\n"
+    "  --paste-mode brush|knife|replace\n"
+    "                        how a floating area is dropped: brush raises only, knife lowers only, replace\n"
+    "                        writes every non-zero cell (strip: every cell but the transparent 255, colour 3\n"
+    "                        only with replace) (default brush)\n"
+    "  --select L,T,W,H      the arrow tool dragged from (L, T) to (L + W, T + H): the cells lift out into a\n"
+    "                        floating area and leave a hole of height 0. 1 <= W, H <= 800, the end cell inside\n"
+    "                        the matrix, and not both W and H below 5 (that is a click)\n"
+    "  --move X,Y            the area dragged so its top-left cell is (X, Y); it may hang over the left and\n"
+    "                        top edges, but X and Y stay below the matrix's width and height\n"
+    "  --resize W,H          edges dragged to W x H (1..800), top-left kept, resampled from the area as first\n"
+    "                        selected; nothing when both are below 5\n"
+    "  --transform flip-vertically|flip-horizontally|rotate-left|rotate-right|invert\n"
+    "                        the Objects menu's commands; a rotation keeps the top-left corner\n"
+    "  --area-height LOW,HIGH\n"
+    "                        Change Height confirmed with LOW (-255..255) and HIGH (0..255), depth view only\n"
+    "  --drop                the floating area dropped with the paste mode\n"
+    "A floating area is also dropped by --view, by a --dab, --line or --fill step, by a new --select and at\n"
+    "the end, before OUT.rdd is written. An area step with no floating area is a usage error.\n\n"
     "Exit status: 0 done, 1 wrong arguments, 2 IN.rdd could not be read, 4 OUT.rdd could not be written.\n",
     runEdit};

@@ -2,7 +2,7 @@
 // Pictures out of relivo-cli, written a band of rows at a time so that no output, whatever its
 // size, is held whole: the raw pixel buffer, a BMP file or a palette PNG.
 #include "core/win16_types.h"
-#include "engine/files/file_saver.h"
+#include "core/kernel/file_saver.h"
 
 #include <cstddef>
 #include <optional>

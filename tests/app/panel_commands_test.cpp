@@ -1,6 +1,7 @@
 // The panel's commands as the main window applies them: the screen cursor for each tool, shape,
 // size and display size, what a tool command ends first (text entry, a floating area, an object
 // button), and the commands that leave the footprint alone.
+#include "app/common/floating_area.h"
 #include "app/editor/text_tool.h"
 #include "app/panels/panel_commands.h"
 #include "core/user/window_backend.h"
@@ -14,32 +15,10 @@ using namespace tool_panel;
 
 class PanelCommands : public PanelFixture {
   protected:
-    void SetUp() override
-    {
-        startWithPanel();
-        previousHooks_ = SetPanelCommandHooks(PanelCommandHooks{removeArea});
-        calls().clear();
-    }
-    void TearDown() override { SetPanelCommandHooks(previousHooks_); }
+    void SetUp() override { startWithPanel(); }
 
     // As the panel sends it.
     void command(WPARAM id, LPARAM value = 0) { SendMessage(mainWindow(), WM_USER, id, value); }
-
-    static std::vector<std::string>& calls()
-    {
-        static std::vector<std::string> recorded;
-        return recorded;
-    }
-
-  private:
-    static int removeArea(HWND, DRAW_STATE& state)
-    {
-        calls().push_back("REMOVEAREA");
-        state.CopyPaste.bAreaSelected = 0;
-        return 1;
-    }
-
-    PanelCommandHooks previousHooks_;
 };
 
 TEST_F(PanelCommands, CursorForEveryToolShapeSizeAndDisplaySize)
@@ -150,17 +129,29 @@ TEST_F(PanelCommands, EndingTextFreesTheCaretPictureAndTheProgramGoesOn)
     EXPECT_FALSE(drawState().TextAttr.hBitmap);
     EXPECT_EQ(drawState().Tool, FILL);
     EXPECT_TRUE(programRunning());
-    EXPECT_TRUE(calls().empty()) << "no area was floating";
 }
 
 TEST_F(PanelCommands, ToolCommandsDropAFloatingArea)
 {
-    drawState().CopyPaste.bAreaSelected = 1;
-    command(kCmdShape, 0x00010001);
-    EXPECT_TRUE(calls().empty());
-    command(kCmdKnife);
-    EXPECT_EQ(calls(), std::vector<std::string>{"REMOVEAREA"});
-    EXPECT_EQ(drawState().CopyPaste.bAreaSelected, 0);
+    // A one-cell area of height 90 floats over cell (3, 4) of the depth view; the knife, and the
+    // text tools too, put it down before they start.
+    COPY_PASTE& area = drawState().CopyPaste;
+    for (WPARAM tool : {kCmdKnife, kCmdTextBrush}) {
+        SCOPED_TRACE(tool);
+        drawState().RelivoData->X[3].Y[4] = 0;
+        ASSERT_EQ(area.AreaData.AllocMatrix(mainWindow(), 1, 1), 1);
+        area.AreaData.X[0].Y[0] = 90;
+        area.nAreaX = 3;
+        area.nAreaY = 4;
+        area.nAreaWidth = 1;
+        area.nAreaHeight = 1;
+        STARTAREA(drawState());
+        command(kCmdShape, 0x00010001);
+        EXPECT_EQ(area.bAreaSelected, 1);
+        command(tool);
+        EXPECT_EQ(area.bAreaSelected, 0);
+        EXPECT_EQ(drawState().RelivoData->X[3].Y[4], 90);
+    }
 }
 
 // Every tool command deselects the object buttons; other commands leave them.

@@ -136,66 +136,57 @@ TEST_F(ScreenPaintTest, InvalidatedAreaIsPaintedThroughTheMessageLoop)
     expectBitmapThenWhite(snapshot(), 120, 90, 0, 0);
 }
 
-// The selected area is drawn over every repaint by the area selection's own drawing.
-struct AreaDrawing {
-    static inline int calls = 0;
-    static inline int result = 1;
-    static int draw(HWND hWnd, DRAW_STATE& DrawState, int bIsMove)
-    {
-        ++calls;
-        EXPECT_EQ(bIsMove, 0);
-        const COPY_PASTE& area = DrawState.CopyPaste;
-        const HDC dc = GetDC(hWnd);
-        PatBlt(dc, area.nAreaX, area.nAreaY, area.nAreaWidth, area.nAreaHeight, BLACKNESS);
-        ReleaseDC(hWnd, dc);
-        return result;
-    }
-};
-
+// The selected area's picture is drawn over every repaint.
 class ScreenAreaPaintTest : public ScreenWindowTest {
   protected:
     ScreenAreaPaintTest()
     {
-        AreaDrawing::calls = 0;
-        AreaDrawing::result = 1;
-        previous_ = SetScreenCallbacks(ScreenCallbacks{&AreaDrawing::draw});
         showBitmap(200, 200);
         COPY_PASTE& area = state_.CopyPaste;
         area.nAreaX = 10;
         area.nAreaY = 20;
         area.nAreaWidth = 30;
         area.nAreaHeight = 40;
+        // A black picture of the area's size.
+        const HDC screenDc = GetDC(screen_);
+        area.hBitmap = CreateCompatibleBitmap(screenDc, 30, 40);
+        const HDC dc = CreateCompatibleDC(screenDc);
+        const HBITMAP old = SelectObject(dc, area.hBitmap);
+        PatBlt(dc, 0, 0, 30, 40, BLACKNESS);
+        SelectObject(dc, old);
+        DeleteDC(dc);
+        ReleaseDC(screen_, screenDc);
     }
-    ~ScreenAreaPaintTest() override { SetScreenCallbacks(previous_); }
-    ScreenCallbacks previous_;
+    ~ScreenAreaPaintTest() override { DeleteObject(state_.CopyPaste.hBitmap); }
 };
 
 TEST_F(ScreenAreaPaintTest, SelectedAreaIsDrawnOverTheRepaint)
 {
     state_.CopyPaste.bAreaSelected = 1;
     SendMessage(screen_, kScreenRepaint, screenRepaintSize(100, 100), MAKELPARAM(0, 0));
-    EXPECT_EQ(AreaDrawing::calls, 1);
     const platform::Surface pixels = snapshot();
     EXPECT_EQ(pixels.at(10, 20), 0u) << "the area over the view";
+    EXPECT_EQ(pixels.at(39, 59), 0u);
     EXPECT_EQ(pixels.at(9, 20), bitmapPixel(9, 20));
+    EXPECT_EQ(pixels.at(40, 20), bitmapPixel(40, 20));
 }
 
 TEST_F(ScreenAreaPaintTest, WithoutASelectionNothingIsDrawnOverTheView)
 {
     SendMessage(screen_, kScreenRepaint, 0, 0);
-    EXPECT_EQ(AreaDrawing::calls, 0);
     EXPECT_EQ(snapshot().at(10, 20), bitmapPixel(10, 20));
 }
 
 TEST_F(ScreenAreaPaintTest, AreaThatCannotBeDrawnIsAPaintFailure)
 {
     state_.CopyPaste.bAreaSelected = 1;
-    AreaDrawing::result = 0;
+    state_.hScreenMem = HGLOBAL{};  // the area's place cannot be read
     driver_.setDefaultMessageBoxAnswer(IDOK);
     SendMessage(screen_, kScreenRepaint, 0, 0);
     EXPECT_FALSE(IsWindow(screen_));
-    ASSERT_EQ(driver_.messageBoxes().size(), 1u);
-    EXPECT_EQ(driver_.messageBoxes()[0].text, "Problem Painting Screen");
+    ASSERT_EQ(driver_.messageBoxes().size(), 2u);
+    EXPECT_EQ(driver_.messageBoxes()[0].text, "Invalid screen attribute handle during Lock.");
+    EXPECT_EQ(driver_.messageBoxes()[1].text, "Problem Painting Screen");
 }
 
 TEST_F(ScreenPaintTest, AttributesThatCannotBeLockedEndTheScreenWindowWithAReport)

@@ -5,7 +5,7 @@
 
 #include "engine/files/design_file_reader.h"
 #include "engine/files/design_file_writer.h"
-#include "engine/files/file_saver.h"
+#include "core/kernel/file_saver.h"
 #include "engine/files/regular_file.h"
 
 #include <gtest/gtest.h>

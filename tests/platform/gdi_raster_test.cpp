@@ -100,6 +100,32 @@ TEST(GdiRaster, TransfersAreClippedToTheTargetAndSkipMissingSource)
     }
 }
 
+TEST(GdiRaster, CopyAndPaintReadOnlyTheSourceThatExistsOnEitherSide)
+{
+    // The source starts left of and above its bitmap and ends beyond it; only (1..3, 1..3) of the
+    // target have a source pixel, (1, 1) reading the source's (0, 0).
+    for (const DWORD rop : {SRCCOPY, SRCPAINT}) {
+        SCOPED_TRACE(rop == SRCCOPY ? "SRCCOPY" : "SRCPAINT");
+        MemoryCanvas source(3, 3);
+        for (int y = 0; y < 3; ++y) {
+            for (int x = 0; x < 3; ++x) {
+                SetPixel(source.dc, x, y, RGB(x * 40, y * 40, 0x0F));
+            }
+        }
+        MemoryCanvas dest(6, 6, false, RGB(0x10, 0x20, 0x30));
+        ASSERT_TRUE(BitBlt(dest.dc, 0, 0, 6, 6, source.dc, -1, -1, rop));
+        for (int y = 0; y < 6; ++y) {
+            for (int x = 0; x < 6; ++x) {
+                const bool read = x >= 1 && x <= 3 && y >= 1 && y <= 3;
+                const std::uint32_t background = 0x102030u;
+                const std::uint32_t s = read ? source.at(x - 1, y - 1) : 0u;
+                const std::uint32_t expected = !read ? background : rop == SRCCOPY ? s : (s | background);
+                EXPECT_EQ(dest.at(x, y), expected) << x << "," << y;
+            }
+        }
+    }
+}
+
 TEST(GdiRaster, OverlappingCopyWithinOneBitmapReadsTheOriginal)
 {
     MemoryCanvas strip(5, 1);

@@ -17,6 +17,13 @@ void toolReset(CommandContext& context)
     arrowCursor(context);
 }
 
+void dropFloatingArea(CommandContext& context)
+{
+    if (context.DrawState.CopyPaste.bAreaSelected) {
+        toolReset(context);
+    }
+}
+
 void hourglass(CommandContext& context)
 {
     SetScreenCursorCode(context.program.ghScreen, kCursorHourglass);

@@ -7,6 +7,9 @@ namespace command_steps {
 
 // The tool panel presses its arrow-tool button (ending a text entry and a selection).
 void toolReset(CommandContext& context);
+// Puts a floating area down into its design (the tool reset, only when an area floats): what is
+// saved or printed is then the design as the user sees it, not the hole the area left.
+void dropFloatingArea(CommandContext& context);
 // The screen window's wait cursor, and the normal cursor again.
 void hourglass(CommandContext& context);
 void arrowCursor(CommandContext& context);

@@ -1,6 +1,7 @@
 #include "screen_action.h"
 
 #include "app/common/command_ids.h"
+#include "app/editor/area.h"
 #include "app/editor/fill_tool.h"
 #include "app/editor/line_tool.h"
 #include "app/editor/screen_pointer.h"
@@ -54,9 +55,11 @@ int freehandStroke(HWND hWnd, DRAW_STATE& DrawState)
     return zoomed ? 1 : DRAWTOSCREEN(hWnd, DrawState, 0, 0, view.nStartX, view.nStartY, 0);
 }
 
-// The arrow tool's press: the area selection plugs in here (DOARROW with the pointer in client
-// coordinates); until it does, a press with the arrow changes nothing.
-int arrowPress(HWND /*hWnd*/, DRAW_STATE& /*DrawState*/, POINT /*pointer*/) { return 1; }
+// The arrow tool's press: a new selection, or a drag or resize of the floating area.
+int arrowPress(HWND hWnd, DRAW_STATE& DrawState, POINT pointer)
+{
+    return DOARROW(hWnd, DrawState, pointer.x, pointer.y);
+}
 
 
 void chooseArrowTool(HWND hPanel)

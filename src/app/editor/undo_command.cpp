@@ -1,15 +1,18 @@
 #include "undo_command.h"
 
 #include "app/common/command_steps.h"
+#include "app/common/floating_area.h"
 #include "app/views/views.h"
 #include "engine/editor/undo.h"
 
 int DOUNDO(HWND /*hWnd*/, DRAW_STATE& DrawState)
 {
-    // The area selection plugs in here: a floating area is discarded (REMOVEAREANOCOPY), its pixels
-    // being back in the matrix already because the selection's backup was taken before they were
-    // lifted.
     SwapWithUndo(DrawState);
+    // A floating area is discarded: its pixels are back in the matrix already, because the
+    // selection's backup was taken before they were lifted.
+    if (DrawState.CopyPaste.bAreaSelected) {
+        REMOVEAREANOCOPY(DrawState);
+    }
     return 1;
 }
 

@@ -12,8 +12,11 @@ namespace {
 
 using namespace command_steps;
 
+// The area floating is put down before the question about unsaved changes, so it stays with the
+// design it was selected in (and is saved with it) and never lands in the next one opened.
 int askToSave(CommandContext& context)
 {
+    dropFloatingArea(context);
     return AskToSaveChanges(context.hWnd, context.DrawState, context.program.lpzFileName,
                             context.program.ghInstance);
 }
@@ -85,6 +88,7 @@ CommandResult OpenFileCommand(CommandContext& context)
 
 CommandResult SaveCommand(CommandContext& context)
 {
+    dropFloatingArea(context);
     const int saved =
         SaveDesign(context.hWnd, context.DrawState, context.program.lpzFileName, context.program.ghInstance);
     return saved < 0 ? CommandResult::Fatal : CommandResult::Done;
@@ -92,6 +96,7 @@ CommandResult SaveCommand(CommandContext& context)
 
 CommandResult SaveAsCommand(CommandContext& context)
 {
+    dropFloatingArea(context);
     const int saved = SaveDesignAs(context.hWnd, context.DrawState, context.program.lpzFileName,
                                    context.program.ghInstance);
     return saved < 0 ? CommandResult::Fatal : CommandResult::Done;
@@ -119,5 +124,7 @@ CommandResult ResizeCommand(CommandContext& context)
 
 int AskToSaveBeforeClosing(HWND hWnd, ProgramState& program)
 {
+    CommandContext context{hWnd, program, program.DrawState};
+    dropFloatingArea(context);
     return AskToSaveChanges(hWnd, program.DrawState, program.lpzFileName, program.ghInstance);
 }

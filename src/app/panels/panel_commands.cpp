@@ -1,11 +1,10 @@
 #include "panel_commands.h"
 
+#include "app/editor/area.h"
 #include "app/editor/text_tool.h"
 #include "app/panels/tool_panel.h"
 #include "app/common/screen_protocol.h"
 #include "engine/editor/brush.h"
-
-#include <utility>
 
 namespace {
 
@@ -13,12 +12,6 @@ using namespace tool_panel;
 
 // To the object panel: deselect its buttons (wParam, lParam 0: all of them).
 constexpr UINT kObjectsDeselect = WM_USER + 2;
-
-PanelCommandHooks& hooks()
-{
-    static PanelCommandHooks installed;
-    return installed;
-}
 
 bool isToolCommand(WPARAM command)
 {
@@ -46,13 +39,12 @@ bool isBrushTool(DRAW_TOOL tool)
 // kinds), a floating area is dropped and no object button stays selected.
 bool leavePreviousTool(HWND hWnd, WPARAM command, DRAW_STATE& DrawState)
 {
-    const PanelCommandHooks& installed = hooks();
     const bool textKind = command == kCmdTextBrush || command == kCmdTextKnife;
     if (DrawState.bTextOn && !textKind && !EndText(hWnd, DrawState)) {
         return false;
     }
-    if (DrawState.CopyPaste.bAreaSelected && installed.REMOVEAREA) {
-        installed.REMOVEAREA(hWnd, DrawState);
+    if (DrawState.CopyPaste.bAreaSelected && !REMOVEAREA(hWnd, DrawState)) {
+        return false;
     }
     if (DrawState.hObjects) {
         SendMessage(DrawState.hObjects, kObjectsDeselect, 0, 0);
@@ -76,11 +68,6 @@ void chooseBrushTool(DRAW_STATE& DrawState, DRAW_TOOL tool)
 }
 
 } // namespace
-
-PanelCommandHooks SetPanelCommandHooks(const PanelCommandHooks& installed)
-{
-    return std::exchange(hooks(), installed);
-}
 
 int BrushCursorCode(const DRAW_STATE& DrawState)
 {

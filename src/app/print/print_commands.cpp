@@ -9,9 +9,11 @@ namespace {
 
 using namespace command_steps;
 
-// Print: the size dialog, then the job with its Printing window.
+// Print: the size dialog, then the job with its Printing window. A floating area is put down
+// first, so the print shows the design as the screen does.
 CommandResult print(CommandContext& context)
 {
+    dropFloatingArea(context);
     hourglass(context);
     ProgramState& program = context.program;
     const int printed = PrintThreeDim(context.hWnd, context.DrawState, program.hDevNames, program.hDevMode,

@@ -1,5 +1,6 @@
 // Painting the screen window from the view bitmap: at once on request (ProcessUpdate) and for
 // WM_PAINT. Whatever lies beyond the bitmap's right and bottom edges is painted white.
+#include "app/editor/area.h"
 #include "app/screen/screen_operations.h"
 #include "engine/data/draw_state.h"
 
@@ -66,9 +67,8 @@ int PaintScreen(HWND hWnd, const RECT& rUpdateRect)
     }
     ReleaseDC(hWnd, dc);
 
-    const auto& callbacks = screen_detail::screenModule().callbacks;
-    if (view.DrawState && view.DrawState->CopyPaste.bAreaSelected && callbacks.REDRAWAREABORDER) {
-        if (!callbacks.REDRAWAREABORDER(hWnd, *view.DrawState, 0)) {
+    if (view.DrawState && view.DrawState->CopyPaste.bAreaSelected) {
+        if (!REDRAWAREABORDER(hWnd, *view.DrawState, 0)) {
             return 0;
         }
     }

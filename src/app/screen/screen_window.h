@@ -23,13 +23,3 @@ inline constexpr char gszScreenName[] = "Screen";
 // Registers the class "Screen". The result of the registration.
 BOOL REGISTERSCREENCLASS(HINSTANCE hInstance);
 LRESULT SCREENWNDFN(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
-
-// The part of the area selection that the screen window calls while it paints. It is handed the
-// screen window and the design state and returns 1, or 0 after reporting a failure. One that is
-// not installed is skipped. (The text caret follows a scroll through the editor's UpdateCaret.)
-struct ScreenCallbacks {
-    // Draws the selected area's bitmap over the view.
-    int (*REDRAWAREABORDER)(HWND hWnd, DRAW_STATE& DrawState, int bIsMove) = nullptr;
-};
-// Installs the callbacks (the program does this once at start-up) and returns the previous ones.
-ScreenCallbacks SetScreenCallbacks(const ScreenCallbacks& callbacks);

@@ -2,6 +2,7 @@
 #include "winmain.h"
 
 #include "app/editor/font_dialog.h"
+#include "app/editor/change_height_dialog.h"
 #include "app/files/file_dialog.h"
 #include "app/files/resize_dialog.h"
 #include "app/panels/tool_panel.h"
@@ -31,6 +32,7 @@ void RegisterProgramTemplates(HINSTANCE hInstance)
     RegisterDimensionDialog(hInstance);
     RegisterViewDialogs(hInstance);
     RegisterFontDialog(hInstance);
+    RegisterChangeHeightDialog(hInstance);
     RegisterPrintDialogs(hInstance);
     RegisterAnimationDialogs(hInstance);
 }

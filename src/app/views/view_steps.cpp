@@ -2,12 +2,15 @@
 
 #include "views.h"
 
+#include "app/common/floating_area.h"
+
 namespace view_steps {
 
-int dropSelectedArea(HWND, DRAW_STATE&)
+int dropSelectedArea(HWND, DRAW_STATE& DrawState)
 {
-    // FIXME: nothing selects an area until the area editor exists; when it does, its REMOVEAREA
-    // drops a selected area here and a failure to drop it fails the view.
+    // The view is rebuilt from the matrix right after, so the merge needs no redraw of its own.
+    RECT changed;
+    MergeFloatingArea(DrawState, changed);
     return 1;
 }
 

@@ -157,7 +157,10 @@ void SetZoomedMenu(const DRAW_STATE& DrawState)
                                {kSetDisplayFocus, DrawState.Display == TWOD_BM},
                                {kGrid, true}});
     const COPY_PASTE& copy = DrawState.CopyPaste;
-    if (copy.bCopyArea && (copy.nAreaWidth > kLargestPastedSide || copy.nAreaHeight > kLargestPastedSide)) {
+    // The size that counts is the copy's own: the floating area's fields describe whatever floats
+    // now, or floated last.
+    if (copy.bCopyArea &&
+        (copy.CopyData.uWidth > kLargestPastedSide || copy.CopyData.uHeight > kLargestPastedSide)) {
         setItems(DrawState.hMenu, {{kPaste, false}});
     }
 }

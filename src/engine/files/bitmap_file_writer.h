@@ -3,7 +3,7 @@
 // holds a bottom-up device-independent bitmap of 1 bit (black and white) or 4 bits (the program's
 // 16 colours), rows padded to 4 bytes, as the views and the stereogram generator build them.
 #include "engine/data/bit_map.h"
-#include "engine/files/file_saver.h"
+#include "core/kernel/file_saver.h"
 
 #include <string>
 

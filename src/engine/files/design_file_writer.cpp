@@ -2,7 +2,7 @@
 
 #include "core/message_box.h"
 #include "engine/files/design_file_format.h"
-#include "engine/files/file_saver.h"
+#include "core/kernel/file_saver.h"
 
 using namespace design_file;
 

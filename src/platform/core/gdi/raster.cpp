@@ -55,6 +55,42 @@ SourcePixels sourceFor(const Canvas& dest, const Surface& pixels, bool sourceMon
     return source;
 }
 
+namespace {
+
+// The transfers a screen repaint and a dragged picture make, a row at a time: the source copied
+// (SRCCOPY) or ORed onto the destination (SRCPAINT), same size, no colour conversion. The result is
+// exactly what applyRop gives pixel by pixel. (dx, dy) is the source position minus the
+// destination position; destination pixels whose source lies outside the source are left alone.
+void copyRows(Surface& target, const PixelRect& visible, const Surface& from, int dx, int dy, bool orWithDest)
+{
+    const int left = std::max(visible.left, -dx);
+    const int right = std::min(visible.right, from.width - dx);
+    if (left >= right) {
+        return;
+    }
+    for (int y = visible.top; y < visible.bottom; ++y) {
+        const int sy = y + dy;
+        if (sy < 0 || sy >= from.height) {
+            continue;
+        }
+        const std::uint32_t* src =
+            from.pixels.data() + static_cast<std::size_t>(sy) * from.width + (left + dx);
+        std::uint32_t* dst = &target.at(left, y);
+        const int count = right - left;
+        if (orWithDest) {
+            for (int i = 0; i < count; ++i) {
+                dst[i] = (src[i] | dst[i]) & 0x00FFFFFFu;
+            }
+        } else {
+            for (int i = 0; i < count; ++i) {
+                dst[i] = src[i] & 0x00FFFFFFu;
+            }
+        }
+    }
+}
+
+} // namespace
+
 void transfer(Canvas& canvas, const PixelRect& dest, const SourcePixels* source, int srcX, int srcY, int srcWidth,
               int srcHeight, BYTE rop, std::uint32_t pattern)
 {
@@ -74,23 +110,9 @@ void transfer(Canvas& canvas, const PixelRect& dest, const SourcePixels* source,
     }
     const Surface* from = reading.surface;
     const bool sameSize = srcWidth == dest.width() && srcHeight == dest.height();
-    // A plain copy of same-sized pixels of one kind, the most common transfer (every view and
-    // every animation frame), goes row by row without the per-pixel raster operation.
-    constexpr BYTE kSourceCopy = 0xCC;
-    if (from != nullptr && sameSize && rop == kSourceCopy && reading.conversion == SourcePixels::Conversion::None) {
-        for (int y = visible.top; y < visible.bottom; ++y) {
-            const long long sy = srcY + (y - dest.top);
-            if (sy < 0 || sy >= from->height) {
-                continue;
-            }
-            const long long firstX = std::max<long long>(visible.left, dest.left - static_cast<long long>(srcX));
-            const long long endX =
-                std::min<long long>(visible.right, dest.left - static_cast<long long>(srcX) + from->width);
-            for (long long x = firstX; x < endX; ++x) {
-                target.at(static_cast<int>(x), y) =
-                    from->at(static_cast<int>(srcX + (x - dest.left)), static_cast<int>(sy)) & 0x00FFFFFFu;
-            }
-        }
+    if (from != nullptr && sameSize && reading.conversion == SourcePixels::Conversion::None &&
+        (rop == 0xCC || rop == 0xEE)) {
+        copyRows(target, visible, *from, srcX - dest.left, srcY - dest.top, rop == 0xEE);
         canvas.touch(visible);
         return;
     }

@@ -6,13 +6,8 @@
 #include <array>
 #include <cerrno>
 #include <cstdarg>
-#include <cstring>
-#include <memory>
+#include <cstdio>
 #include <optional>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -131,47 +126,49 @@ void PdfDocument::print(const char* format, ...)
 {
     va_list args;
     va_start(args, format);
-    if (std::vfprintf(file_, format, args) < 0) {
+    va_list again;
+    va_copy(again, args);
+    const int length = std::vsnprintf(nullptr, 0, format, args);
+    va_end(args);
+    if (length < 0) {
+        failed_ = true;
+    } else {
+        std::string text(static_cast<std::size_t>(length) + 1, '\0');
+        std::vsnprintf(text.data(), text.size(), format, again);
+        write(text.data(), static_cast<std::size_t>(length));
+    }
+    va_end(again);
+}
+
+void PdfDocument::write(const void* bytes, std::size_t count)
+{
+    if (!saver_->write(bytes, count)) {
         failed_ = true;
     }
-    va_end(args);
+    written_ += count;
 }
 
 int PdfDocument::newObject()
 {
-    offsets_.push_back(-1);
+    offsets_.push_back(0);
     return static_cast<int>(offsets_.size());
 }
 
 void PdfDocument::beginObject(int number)
 {
-    offsets_[static_cast<std::size_t>(number) - 1] = std::ftell(file_);
+    offsets_[static_cast<std::size_t>(number) - 1] = written_;
     print("%d 0 obj\n", number);
 }
 
-bool PdfDocument::open(const std::string& path, const std::string& title, std::string& error)
+bool PdfDocument::open(const std::string& path, const std::string& title)
 {
     abandon();
-    path_ = path;
-    temporaryPath_ = path + ".XXXXXX";
-    const int descriptor = mkstemp(temporaryPath_.data());
-    if (descriptor < 0) {
-        error = "Can't create a file beside " + path + ": " + std::strerror(errno);
-        temporaryPath_.clear();
+    saver_ = std::make_unique<FileSaver>();
+    if (!saver_->open(path)) {
+        saver_.reset();
         return false;
     }
-    // mkstemp makes the file private; the document gets the permissions a new file would get.
-    const mode_t mask = umask(0);
-    umask(mask);
-    fchmod(descriptor, 0666 & ~mask);
-    file_ = fdopen(descriptor, "wb");
-    if (file_ == nullptr) {
-        error = "Can't write " + temporaryPath_;
-        close(descriptor);
-        unlink(temporaryPath_.c_str());
-        temporaryPath_.clear();
-        return false;
-    }
+    written_ = 0;
     failed_ = false;
     offsets_.clear();
     pageObjects_.clear();
@@ -224,7 +221,8 @@ bool PdfDocument::writeImageStream(const Surface& picture, const std::vector<std
                 break;
             }
             const std::size_t produced = out.size() - stream.avail_out;
-            if (std::fwrite(out.data(), 1, produced, file_) != produced) {
+            write(out.data(), produced);
+            if (failed_) {
                 ok = false;
                 break;
             }
@@ -236,7 +234,7 @@ bool PdfDocument::writeImageStream(const Surface& picture, const std::vector<std
 
 bool PdfDocument::addImage(int x, int y, const Surface& picture)
 {
-    if (file_ == nullptr || picture.width <= 0 || picture.height <= 0) {
+    if (saver_ == nullptr || picture.width <= 0 || picture.height <= 0) {
         return false;
     }
     const std::optional<std::vector<std::uint32_t>> colors = distinctColors(picture);
@@ -266,15 +264,15 @@ bool PdfDocument::addImage(int x, int y, const Surface& picture)
         print(">]");
     }
     print(" /Filter /FlateDecode /Length %d 0 R >>\nstream\n", length);
-    const long start = std::ftell(file_);
+    const std::size_t start = written_;
     if (!writeImageStream(picture, palette, bits)) {
         failed_ = true;
         return false;
     }
-    const long size = std::ftell(file_) - start;
+    const std::size_t size = written_ - start;
     print("\nendstream\nendobj\n");
     beginObject(length);
-    print("%ld\nendobj\n", size);
+    print("%zu\nendobj\n", size);
 
     // PDF places pictures from the bottom-left corner of the page, in points.
     const double width = picture.width * pointsPerPixel_;
@@ -291,7 +289,7 @@ bool PdfDocument::addImage(int x, int y, const Surface& picture)
 
 bool PdfDocument::endPage()
 {
-    if (file_ == nullptr) {
+    if (saver_ == nullptr) {
         return false;
     }
     const int content = newObject();
@@ -311,10 +309,9 @@ bool PdfDocument::endPage()
     return !failed_;
 }
 
-bool PdfDocument::finish(std::string& error)
+bool PdfDocument::finish()
 {
-    if (file_ == nullptr) {
-        error = "No document is open";
+    if (saver_ == nullptr) {
         return false;
     }
     beginObject(kPagesObject);
@@ -325,36 +322,22 @@ bool PdfDocument::finish(std::string& error)
     print(" ] >>\nendobj\n");
     beginObject(kCatalogObject);
     print("<< /Type /Catalog /Pages %d 0 R >>\nendobj\n", kPagesObject);
-    const long xref = std::ftell(file_);
+    const std::size_t xref = written_;
     print("xref\n0 %zu\n0000000000 65535 f \n", offsets_.size() + 1);
-    for (long offset : offsets_) {
-        print("%010ld 00000 n \n", offset);
+    for (std::size_t offset : offsets_) {
+        print("%010zu 00000 n \n", offset);
     }
-    print("trailer\n<< /Size %zu /Root %d 0 R /Info %d 0 R >>\nstartxref\n%ld\n%%%%EOF\n", offsets_.size() + 1,
+    print("trailer\n<< /Size %zu /Root %d 0 R /Info %d 0 R >>\nstartxref\n%zu\n%%%%EOF\n", offsets_.size() + 1,
           kCatalogObject, kInfoObject, xref);
-    const bool flushed = std::fflush(file_) == 0 && fsync(fileno(file_)) == 0;
-    const bool closed = std::fclose(file_) == 0;
-    file_ = nullptr;
-    if (failed_ || !flushed || !closed || std::rename(temporaryPath_.c_str(), path_.c_str()) != 0) {
-        error = "Can't write " + path_ + ": " + std::strerror(errno);
-        unlink(temporaryPath_.c_str());
-        temporaryPath_.clear();
-        return false;
-    }
-    temporaryPath_.clear();
-    return true;
+    const bool written = !failed_ && saver_->commit();
+    saver_.reset();
+    return written;
 }
 
 void PdfDocument::abandon()
 {
-    if (file_ != nullptr) {
-        std::fclose(file_);
-        file_ = nullptr;
-    }
-    if (!temporaryPath_.empty()) {
-        unlink(temporaryPath_.c_str());
-        temporaryPath_.clear();
-    }
+    // A save that was never committed leaves the target as it was.
+    saver_.reset();
 }
 
 }  // namespace platform

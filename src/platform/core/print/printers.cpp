@@ -42,8 +42,7 @@ public:
         if (!path) {
             return 0;
         }
-        std::string error;
-        if (path->empty() || !document_.open(*path, title, error)) {
+        if (path->empty() || !document_.open(*path, title)) {
             return -1;
         }
         beginPage();
@@ -60,8 +59,7 @@ public:
     }
     bool endDocument() override
     {
-        std::string error;
-        return document_.finish(error);
+        return document_.finish();
     }
     void abortDocument() override { document_.abandon(); }
 
