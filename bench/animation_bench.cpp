@@ -2,6 +2,7 @@
 // .rda file read and checked, then each frame read by the BMP reader and made into a device
 // bitmap), and drawing one 1280 x 1024 frame into a playback-sized surface, which at the
 // fastest speed has to fit 40 ms many times over.
+#include "../tests/engine/bitmap_bytes.h"
 #include "bench_designs.h"
 #include "engine/files/animation_file.h"
 #include "engine/files/bitmap_file_reader.h"
@@ -20,42 +21,24 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A 4-bit BMP over 16 colours with a pattern in it, width x height.
-std::vector<char> fourBitPicture(int width, int height, int seed)
+// A 4-bit BMP over 16 greys with a pattern in it, width x height.
+std::vector<BYTE> fourBitPicture(int width, int height, int seed)
 {
-    const int rowBytes = (width * 4 + 31) / 32 * 4;
-    const std::uint32_t image = static_cast<std::uint32_t>(rowBytes * height);
-    const std::uint32_t offBits = 14 + 40 + 64;
-    std::vector<char> file;
-    const auto put = [&file](std::uint32_t value, int bytes) {
-        for (int i = 0; i < bytes; ++i) {
-            file.push_back(static_cast<char>(value >> (8 * i)));
-        }
-    };
-    put(0x4D42, 2);
-    put(offBits + image, 4);
-    put(0, 4);
-    put(offBits, 4);
-    put(40, 4);
-    put(static_cast<std::uint32_t>(width), 4);
-    put(static_cast<std::uint32_t>(height), 4);
-    put(1, 2);
-    put(4, 2);
-    put(0, 4);
-    put(image, 4);
-    put(0, 4);
-    put(0, 4);
-    put(16, 4);
-    put(0, 4);
+    BitmapBytes picture;
+    picture.width = width;
+    picture.height = height;
+    picture.bits = 4;
+    picture.colorsUsed = 16;
     for (std::uint32_t i = 0; i < 16; ++i) {
-        put(i * 0x0F0F0Fu, 4);
+        picture.colors.push_back(i * 0x0F0F0Fu);
     }
+    picture.pixels.reserve(static_cast<std::size_t>(width) * height);
     for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < rowBytes; ++x) {
-            file.push_back(static_cast<char>((x * 7 + y * 3 + seed) & 0xFF));
+        for (int x = 0; x < width; ++x) {
+            picture.pixels.push_back(static_cast<std::uint32_t>(x * 7 + y * 3 + seed) & 15u);
         }
     }
-    return file;
+    return picture.file();
 }
 
 struct TwoHundredFrames {
@@ -69,8 +52,9 @@ struct TwoHundredFrames {
         AnimationFileContents contents;
         for (int i = 0; i < kMaxFrames; ++i) {
             const fs::path frame = folder / ("frame " + std::to_string(i) + ".bmp");
-            const std::vector<char> bytes = fourBitPicture(640, 480, i);
-            std::ofstream(frame, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+            const std::vector<BYTE> bytes = fourBitPicture(640, 480, i);
+            std::ofstream(frame, std::ios::binary)
+                .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
             contents.frames.push_back({frame.string(), 0, 0, 0});
         }
         rda = (folder / "two hundred.rda").string();

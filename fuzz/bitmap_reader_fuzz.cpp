@@ -1,6 +1,8 @@
 // Feeds arbitrary bytes to the BMP reader as a whole file. A crash, a leak or undefined behaviour
-// here is a reader bug; a picture it accepts must describe exactly the bytes it holds.
+// here is a reader bug; a picture it accepts must describe exactly the bytes it holds, and Import
+// Bitmap must turn it into strip colours within the strip's colour count.
 #include "engine/files/bitmap_file_reader.h"
+#include "engine/render/strip_import.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -23,6 +25,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int y = 0; y < header.biHeight; ++y) {
         for (int x = 0; x < header.biWidth; ++x) {
             sum += image.colorAt(x, y).rgbRed;
+        }
+    }
+    // The colour count comes from the input too, as a design file can set any count.
+    const int colours = static_cast<int>(data[size - 1] % 20) - 2;
+    DATA_MATRIX strip;
+    if (!strip.AllocMatrix(HWND{}, ImportWidth(image), ImportHeight(image))) {
+        std::abort();
+    }
+    ConvertToStripColors(image, colours, strip);
+    const int limit = colours < 1 ? 1 : (colours > 16 ? 16 : colours);
+    for (UINT x = 0; x < strip.uWidth; ++x) {
+        for (UINT y = 0; y < strip.uHeight; ++y) {
+            if (strip.X[x].Y[y] >= limit) {
+                std::abort();
+            }
         }
     }
     return static_cast<int>(sum & 0);

@@ -248,7 +248,9 @@ TEST_F(StartUpTest, TheWorkingStateHasItsStartValues)
     EXPECT_EQ(p.UndoData.uHeight, 400u);
     EXPECT_TRUE(IsWindow(p.ghPanel));
     EXPECT_EQ(drawState().hPanel, p.ghPanel);
-    EXPECT_FALSE(p.ghObjects);
+    EXPECT_TRUE(IsWindow(p.ghObjects));
+    EXPECT_EQ(drawState().hObjects, p.ghObjects);
+    EXPECT_EQ(drawState().CopyPaste.nLastObject, -1);
     EXPECT_EQ(drawState().hScreen, p.ghScreen);
     EXPECT_EQ(drawState().hMenu, GetMenu(mainWindow()));
     EXPECT_EQ(drawState().Algorithm, SMOOTH_BACK);

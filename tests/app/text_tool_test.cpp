@@ -6,6 +6,7 @@
 #include "engine/editor/undo.h"
 #include "app/views/views.h"
 #include "app/common/command_ids.h"
+#include "app/objects/object_panel.h"
 #include "core/user/window_backend.h"
 #include "engine/editor/text_relief.h"
 
@@ -428,6 +429,22 @@ TEST_F(TextTool, AnotherToolEndsTheEntryAndBrushToKnifeDoesNot)
     platform::CaretInfo info;
     EXPECT_FALSE(platform::caretInfo(&info));
     EXPECT_EQ(cells(100, 100, kAdvanceA, kCell32), cellsOfPicture(kArialBold32A, kHeight)) << "the letter stays";
+}
+
+TEST_F(TextTool, AnObjectButtonEndsTheEntry)
+{
+    startWithTextTool();
+    clickCell(100, 100);
+    typeText("A");
+    ASSERT_TRUE(drawState().bTextOn);
+    clickAt(GetDlgItem(program().ghObjects, object_panel::kFirstButton), POINT{10, 10});
+    EXPECT_FALSE(drawState().bTextOn);
+    platform::CaretInfo info;
+    EXPECT_FALSE(platform::caretInfo(&info)) << "the caret went with the entry";
+    EXPECT_FALSE(drawState().TextAttr.hBitmap);
+    EXPECT_EQ(cells(100, 100, kAdvanceA, kCell32), cellsOfPicture(kArialBold32A, kHeight)) << "the letter stays";
+    typeText("b");
+    EXPECT_EQ(text().nLength, 1) << "keys no longer write";
 }
 
 TEST_F(TextTool, EverythingTypedAfterOneClickIsOneUndoStep)

@@ -2,6 +2,7 @@
 
 #include "app/common/animation_save.h"
 #include "app/common/attribute_block.h"
+#include "app/common/dialog_procedure.h"
 
 namespace {
 
@@ -16,8 +17,9 @@ int selectedIndex(HWND hDlg)
     return selected == LB_ERR ? -1 : static_cast<int>(selected);
 }
 
-bool initialise(HWND hDlg, DRAW_STATE& DrawState)
+bool initialise(HWND hDlg, LPARAM parameter)
 {
+    DRAW_STATE& DrawState = *platform::paramPointer<DRAW_STATE>(parameter);
     gDrawState = &DrawState;
     SetDlgItemText(hDlg, kAnimationName, DrawState.lpzAnimateFileName);
     if (DrawState.lpzAddedFrame[0] != '\0') {
@@ -70,19 +72,18 @@ BOOL onCommand(HWND hDlg, WPARAM wParam, LPARAM lParam)
     }
 }
 
+void forget(HWND)
+{
+    gDrawState = nullptr;
+}
+
+const DialogSteps kSteps{initialise, onCommand, forget};
+
 }  // namespace
 
 BOOL SHOWFRAMESDLGFN(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    switch (message) {
-    case WM_INITDIALOG:
-        if (!initialise(hDlg, *platform::paramPointer<DRAW_STATE>(lParam))) {
-            EndDialog(hDlg, 0);
-        }
-        return TRUE;
-    case WM_COMMAND: return onCommand(hDlg, wParam, lParam);
-    default: return FALSE;
-    }
+    return RunDialogSteps(hDlg, message, wParam, lParam, kSteps);
 }
 
 bool RunFrameListDialog(HWND hWnd, DRAW_STATE& DrawState, HINSTANCE hInstance, LPCSTR lpzTemplate)

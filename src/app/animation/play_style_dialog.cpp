@@ -1,6 +1,7 @@
 #include "play_style_dialog.h"
 
-#include "app/common/attribute_block.h"
+#include "app/common/dialog_procedure.h"
+#include "app/common/modal_dialog.h"
 #include "app/common/spin_attributes.h"
 #include "spin/spin.h"
 #include "tapnub/tapnub.h"
@@ -16,11 +17,9 @@ constexpr std::array<LPCSTR, 5> kPictures = {"forwd", "backwd", "bck_for", "forl
 
 // The open dialog's blocks and working copies; only one Play Style dialog is ever open.
 struct OpenPlayStyleDialog {
-    DRAW_STATE* DrawState = nullptr;
-    HGLOBAL hSpinSpeed;
+    DialogRecord<PLAYSTYLEATTR, LockPlayStyleAttr> chosen;
+    SpinBlock spinSpeed;
     std::array<HGLOBAL, 5> hStyles{};
-    std::int16_t nPlaySpeed = 0;
-    PLAY_STYLE PlayStyle = FORWARD;
     WORD nLastPressed = kForward;
 };
 OpenPlayStyleDialog gDialog;
@@ -73,12 +72,13 @@ WORD buttonOf(PLAY_STYLE style)
     return static_cast<WORD>(kForward + (style > FORWARD_LOOP || style < FORWARD ? BACKWARD_LOOP : style));
 }
 
-bool initialise(HWND hDlg, DRAW_STATE& DrawState)
+bool initialise(HWND hDlg, LPARAM parameter)
 {
     gDialog = OpenPlayStyleDialog{};
-    gDialog.DrawState = &DrawState;
-    gDialog.hSpinSpeed = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(SPIN_ATTR));
-    bool allocated = gDialog.hSpinSpeed != HGLOBAL{};
+    if (!gDialog.chosen.read(hDlg, parameter)) {
+        return false;
+    }
+    bool allocated = true;
     for (HGLOBAL& block : gDialog.hStyles) {
         block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(TAPNUBATTR));
         allocated = allocated && block;
@@ -87,9 +87,8 @@ bool initialise(HWND hDlg, DRAW_STATE& DrawState)
         ReportStop(hDlg, "Can't allocate memory for play style controls", "Memory Error");
         return false;
     }
-    gDialog.nPlaySpeed = DrawState.nPlaySpeed;
-    gDialog.PlayStyle = DrawState.PlayStyle;
-    if (!ConfigureSpin(hDlg, kSpeedSpin, gDialog.hSpinSpeed, "SPEED", gDialog.nPlaySpeed, 1, 100, 1, 0)) {
+    const PLAYSTYLEATTR& chosen = gDialog.chosen.record;
+    if (!gDialog.spinSpeed.configure(hDlg, kSpeedSpin, "SPEED", chosen.nPlaySpeed, 1, 100, 1, 0)) {
         return false;
     }
     const HINSTANCE hInstance = HINSTANCE(GetWindowWord(hDlg, GWW_HINSTANCE));
@@ -99,11 +98,13 @@ bool initialise(HWND hDlg, DRAW_STATE& DrawState)
         }
         SendDlgItemMessage(hDlg, static_cast<int>(kForward + i), WM_USER, static_cast<WORD>(gDialog.hStyles[i]), 0);
     }
-    gDialog.nLastPressed = buttonOf(gDialog.PlayStyle);
+    gDialog.nLastPressed = buttonOf(chosen.PlayStyle);
     SendDlgItemMessage(hDlg, gDialog.nLastPressed, WM_ENABLE, 1, 0);
     return true;
 }
 
+// The style buttons' pictures and blocks go when the dialog does; the speed spin's block with the
+// dialog's state.
 void release(HWND hDlg)
 {
     for (HGLOBAL block : gDialog.hStyles) {
@@ -118,7 +119,7 @@ void release(HWND hDlg)
             block = HGLOBAL{};
         }
     }
-    FreeSpinBlock(gDialog.hSpinSpeed);
+    gDialog = OpenPlayStyleDialog{};
 }
 
 void chooseStyle(HWND hDlg, WORD button)
@@ -129,7 +130,7 @@ void chooseStyle(HWND hDlg, WORD button)
     SendDlgItemMessage(hDlg, gDialog.nLastPressed, WM_ENABLE, 0, 0);
     SendDlgItemMessage(hDlg, button, WM_ENABLE, 1, 0);
     gDialog.nLastPressed = button;
-    gDialog.PlayStyle = static_cast<PLAY_STYLE>(button - kForward);
+    gDialog.chosen.record.PlayStyle = static_cast<PLAY_STYLE>(button - kForward);
 }
 
 BOOL onCommand(HWND hDlg, WPARAM wParam, LPARAM lParam)
@@ -137,7 +138,7 @@ BOOL onCommand(HWND hDlg, WPARAM wParam, LPARAM lParam)
     switch (wParam) {
     case kSpeedSpin:
         if (HIWORD(static_cast<DWORD>(lParam)) == SPIN_CHANGED) {
-            gDialog.nPlaySpeed = spinValue(lParam);
+            gDialog.chosen.record.nPlaySpeed = spinValue(lParam);
         }
         return TRUE;
     case kForward:
@@ -158,37 +159,39 @@ BOOL onCommand(HWND hDlg, WPARAM wParam, LPARAM lParam)
         }
         return TRUE;
     case kOk:
-        gDialog.DrawState->nPlaySpeed = gDialog.nPlaySpeed;
-        gDialog.DrawState->PlayStyle = gDialog.PlayStyle;
-        EndDialog(hDlg, 1);
+        EndDialog(hDlg, gDialog.chosen.write(hDlg) ? 1 : 0);
         return TRUE;
     case kCancel: EndDialog(hDlg, 0); return TRUE;
     default: return FALSE;
     }
 }
 
+const DialogSteps kSteps{initialise, onCommand, release};
+
 }  // namespace
+
+PLAYSTYLEATTR* LockPlayStyleAttr(HWND hWnd, HGLOBAL hMem)
+{
+    return LockAttributeBlock<PLAYSTYLEATTR>(hWnd, hMem, "Invalid play style attribute handle during Lock.",
+                                             "Can't lock play style memory.");
+}
 
 BOOL PLAYSTYLEDLGFN(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    switch (message) {
-    case WM_INITDIALOG:
-        if (!initialise(hDlg, *platform::paramPointer<DRAW_STATE>(lParam))) {
-            EndDialog(hDlg, 0);
-        }
-        return TRUE;
-    case WM_COMMAND: return onCommand(hDlg, wParam, lParam);
-    case WM_DESTROY:
-        release(hDlg);
-        return TRUE;
-    default: return FALSE;
-    }
+    return RunDialogSteps(hDlg, message, wParam, lParam, kSteps);
 }
 
 int GETPLAYSTYLE(HWND hWnd, DRAW_STATE& DrawState, HINSTANCE hInstance)
 {
-    if (DialogBoxParam(hInstance, "PLAYSTYLE", hWnd, PLAYSTYLEDLGFN, platform::pointerParam(&DrawState)) == -1) {
-        ReportStop(hWnd, "Can't open the Play Style dialog.", "Program Error");
+    PLAYSTYLEATTR chosen{DrawState.nPlaySpeed, DrawState.PlayStyle};
+    const ModalDialogTexts texts{"Can't allocate memory for play style attributes",
+                                 "Can't open the Play Style dialog."};
+    const ModalDialogOutcome outcome =
+        RunModalDialog(hWnd, hInstance, "PLAYSTYLE", PLAYSTYLEDLGFN, chosen, LockPlayStyleAttr, texts);
+    // Only OK, which stores the choice before it ends the dialog, changes the animation.
+    if (outcome.ran() && outcome.ended == 1) {
+        DrawState.nPlaySpeed = chosen.nPlaySpeed;
+        DrawState.PlayStyle = chosen.PlayStyle;
     }
     return 1;
 }

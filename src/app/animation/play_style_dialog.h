@@ -15,7 +15,16 @@ constexpr WORD kOk = 7;
 constexpr WORD kCancel = 8;
 }  // namespace play_style_dialog
 
+// The block that carries the speed and style into and out of the dialog.
+struct PLAYSTYLEATTR {
+    std::int16_t nPlaySpeed;
+    PLAY_STYLE PlayStyle;
+};
+
 // Menu command 77. 1 always: a failure inside the dialog is reported there and changes nothing.
 int GETPLAYSTYLE(HWND hWnd, DRAW_STATE& DrawState, HINSTANCE hInstance);
 
 BOOL PLAYSTYLEDLGFN(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam);
+
+// The locked PLAYSTYLEATTR of hMem, or null after a message on hWnd.
+PLAYSTYLEATTR* LockPlayStyleAttr(HWND hWnd, HGLOBAL hMem);

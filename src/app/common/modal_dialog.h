@@ -1,7 +1,9 @@
 #pragma once
-// The caller's side of a modal dialog that takes a record in, and hands it back, through a movable
-// attribute block: allocate the block, fill it, run the dialog with the block's handle as its
-// parameter, read the block back and free it, whichever way any step ends.
+// A modal dialog that takes a record in, and hands it back, through a movable attribute block. The
+// caller's side (RunModalDialog): allocate the block, fill it, run the dialog with the block's
+// handle as its parameter, read the block back and free it, whichever way any step ends. The
+// dialog's side (DialogRecord): read the record when the dialog opens, work on the copy, write it
+// back before the dialog ends.
 #include "attribute_block.h"
 
 // What the caller reports when the block cannot be allocated (a "Memory Error") or the dialog
@@ -56,3 +58,40 @@ ModalDialogOutcome RunModalDialog(HWND owner, HINSTANCE instance, LPCSTR templat
     GlobalUnlock(block);
     return {Failure::None, ended};
 }
+
+// The dialog's side of RunModalDialog: the block the dialog was given and its working copy of the
+// record. `Lock` is the same lock RunModalDialog was given; it reports its own failures.
+template <class Record, Record* (*Lock)(HWND, HGLOBAL)>
+class DialogRecord {
+  public:
+    // At WM_INITDIALOG: keeps the block the dialog's parameter names and copies its record into
+    // `record`. False when the block cannot be locked.
+    bool read(HWND hDlg, LPARAM parameter)
+    {
+        block_ = HGLOBAL(static_cast<WORD>(parameter));
+        const Record* stored = Lock(hDlg, block_);
+        if (!stored) {
+            return false;
+        }
+        record = *stored;
+        GlobalUnlock(block_);
+        return true;
+    }
+
+    // Hands `record` back to the caller. False when the block cannot be locked.
+    bool write(HWND hDlg) const
+    {
+        Record* stored = Lock(hDlg, block_);
+        if (!stored) {
+            return false;
+        }
+        *stored = record;
+        GlobalUnlock(block_);
+        return true;
+    }
+
+    Record record{};
+
+  private:
+    HGLOBAL block_{};
+};

@@ -48,3 +48,13 @@ bool SpinBlock::allocate()
     block_ = GlobalAlloc(GMEM_MOVEABLE, sizeof(SPIN_ATTR));
     return block_ != HGLOBAL{};
 }
+
+bool SpinBlock::configure(HWND hDlg, WORD nId, LPCSTR szName, std::int16_t nValue, std::int16_t nMinValue,
+                          std::int16_t nMaxValue, std::int16_t nSpinStep, BOOL bSpinWrap)
+{
+    if (!block_ && !allocate()) {
+        MessageBox(hDlg, "Can't allocate memory for spin attributes", "Memory Error", MB_OK | MB_ICONSTOP);
+        return false;
+    }
+    return ConfigureSpin(hDlg, nId, block_, szName, nValue, nMinValue, nMaxValue, nSpinStep, bSpinWrap) != 0;
+}

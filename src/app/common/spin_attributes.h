@@ -40,6 +40,11 @@ class SpinBlock {
 
     // Allocates the block (any earlier one is freed first); false when memory is short.
     bool allocate();
+    // Allocates the block unless it has one, then fills it and hands it to the spin nId of hDlg as
+    // ConfigureSpin does. False after a report on hDlg: "Can't allocate memory for spin
+    // attributes" when memory is short, or ConfigureSpin's.
+    bool configure(HWND hDlg, WORD nId, LPCSTR szName, std::int16_t nValue, std::int16_t nMinValue,
+                   std::int16_t nMaxValue, std::int16_t nSpinStep, BOOL bSpinWrap);
     void reset() { FreeSpinBlock(block_); }
     HGLOBAL handle() const { return block_; }
 

@@ -26,14 +26,14 @@ void showName(const DRAW_STATE& DrawState, LPCSTR lpzFileName)
 }
 
 // A name typed without any extension gets the one of the files the dialog listed.
-std::string withExtension(const std::string& path, BOOL bSaveBitmap)
+std::string withExtension(const std::string& path, const char* extension)
 {
     const std::size_t nameStart = path.find_last_of('/') + 1;
     const std::string name = path.substr(nameStart);
     if (name.empty() || name.find('.') != std::string::npos) {
         return path;
     }
-    return path + (bSaveBitmap ? ".bmp" : ".rdd");
+    return path + extension;
 }
 
 // Whether the file may be written: not a directory, and an existing file only when the user
@@ -116,21 +116,30 @@ int SaveDesignAs(HWND hWnd, DRAW_STATE& DrawState, LPSTR lpzFileName, HINSTANCE 
     if (named != 1) {
         return named;
     }
-    const std::string path = withExtension(chosen, bSaveBitmap);
-    if (path.size() > kLongestPath) {
-        const std::string text = "The file name is too long:\n" + path +
-                                 "\nA directory and file name have at most " + std::to_string(kLongestPath) +
-                                 " characters.";
-        MessageBox(hWnd, text.c_str(), "File Error", MB_OK | MB_ICONSTOP);
-        return 0;
-    }
-    if (!mayWrite(hWnd, path)) {
+    const std::string path = CheckedSavePath(hWnd, chosen, bSaveBitmap ? ".bmp" : ".rdd");
+    if (path.empty()) {
         return 0;
     }
     if (bSaveBitmap) {
         return saveStereogram(hWnd, DrawState, path);
     }
     return saveDesignTo(hWnd, DrawState, lpzFileName, path);
+}
+
+std::string CheckedSavePath(HWND hWnd, const std::string& chosen, const char* extension)
+{
+    const std::string path = withExtension(chosen, extension);
+    if (path.size() > kLongestPath) {
+        const std::string text = "The file name is too long:\n" + path +
+                                 "\nA directory and file name have at most " + std::to_string(kLongestPath) +
+                                 " characters.";
+        MessageBox(hWnd, text.c_str(), "File Error", MB_OK | MB_ICONSTOP);
+        return {};
+    }
+    if (!mayWrite(hWnd, path)) {
+        return {};
+    }
+    return path;
 }
 
 int AskToSaveChanges(HWND hWnd, DRAW_STATE& DrawState, LPSTR lpzFileName, HINSTANCE hInstance)

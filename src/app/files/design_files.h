@@ -4,6 +4,8 @@
 #include "engine/data/draw_state.h"
 #include "win16.h"
 
+#include <string>
+
 // Lets the user choose a design (bIsObject 0, dialog "OPENFILENAME") or object file (1,
 // "OPENOBJECTFILE") and reads it (DoLoad). lpzFileName (kFileNameLength characters) receives the
 // chosen path only when the file was loaded, so a file that failed to load is never taken for the
@@ -26,6 +28,11 @@ int SaveDesign(HWND hWnd, DRAW_STATE& DrawState, LPSTR lpzFileName, HINSTANCE hI
 // 1 when the design was written; 0 otherwise (cancelled, a bitmap written, or a reported failure);
 // -1 after a memory failure (reported).
 int SaveDesignAs(HWND hWnd, DRAW_STATE& DrawState, LPSTR lpzFileName, HINSTANCE hInstance);
+
+// The file a name chosen in a save dialog stands for: `extension` (".rdd") is added to a name
+// typed without any; a path too long for a file name buffer is refused with a message, and an
+// existing file is only taken when the user agrees to replace it. Empty when refused.
+std::string CheckedSavePath(HWND hWnd, const std::string& chosen, const char* extension);
 
 // Before work that would drop a design changed since it was created, opened or saved: asks
 // whether to save it. Yes saves (SaveDesign), No goes on, Cancel stops. 1 go on (also when

@@ -1,9 +1,10 @@
-// The File menu. Import Bitmap, Print and Printer Setup come with bitmap import and printing;
-// until then they do nothing.
+// The File menu. Import Bitmap is in the Objects table (the picture is pasted as an object), Print
+// and Printer Setup in the print table.
 #include "app/common/animation_save.h"
 #include "app/files/design_commands.h"
 #include "app/common/command_steps.h"
 #include "app/common/command_ids.h"
+#include "app/common/settings_save.h"
 
 namespace {
 
@@ -23,7 +24,8 @@ CommandResult exitProgram(CommandContext& context)
         IDYES) {
         return CommandResult::Done;
     }
-    // The settings file is written here once it exists.
+    // A settings file that cannot be written has been reported; the exit goes on.
+    SaveInit(context.hWnd, context.DrawState, context.program.lpzInitFileName);
     context.DrawState.bModified = 0;
     context.DrawState.bAnimateModified = 0;
     DestroyWindow(context.hWnd);

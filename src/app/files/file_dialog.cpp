@@ -1,6 +1,7 @@
 // GetFileName and the file selection dialog's procedure.
 #include "file_dialog.h"
 
+#include "app/common/dialog_procedure.h"
 #include "app/common/modal_dialog.h"
 
 #include <cstdlib>
@@ -19,9 +20,8 @@ constexpr std::size_t kLongestPath = kFileNameLength - 1;
 
 // The open dialog's state; only one file dialog is ever open.
 struct OpenFileDialog {
-    HGLOBAL hFileMem;
+    DialogRecord<FILEATTR, LockFileAttr> file;
     char cSearchStr[kLongestPattern + 1] = {};
-    BOOL bSaveBitmap = 0;
     // When and at which row a click in the directory list last changed the directory: the second
     // click of a double click lands on the refilled list at the same row and is no new choice.
     std::optional<DWORD> enteredAt;
@@ -137,9 +137,10 @@ void directoryClicked(HWND hDlg)
 
 void toggleSaveAsBitmap(HWND hDlg)
 {
-    gDialog.bSaveBitmap = gDialog.bSaveBitmap ? 0 : 1;
-    setFilter(gDialog.bSaveBitmap ? "*.BMP" : "*.RDD");
-    CheckDlgButton(hDlg, kSaveAsBitmap, gDialog.bSaveBitmap ? 1 : 0);
+    BOOL& saveBitmap = gDialog.file.record.bSaveBitmap;
+    saveBitmap = saveBitmap ? 0 : 1;
+    setFilter(saveBitmap ? "*.BMP" : "*.RDD");
+    CheckDlgButton(hDlg, kSaveAsBitmap, saveBitmap ? 1 : 0);
     SetFocus(GetDlgItem(hDlg, kConfirm));
     showFilter(hDlg);
     listFiles(hDlg);
@@ -147,10 +148,8 @@ void toggleSaveAsBitmap(HWND hDlg)
 
 void cancel(HWND hDlg)
 {
-    if (FILEATTR* attributes = LockFileAttr(hDlg, gDialog.hFileMem)) {
-        attributes->bCancel = 1;
-        GlobalUnlock(gDialog.hFileMem);
-    }
+    gDialog.file.record.bCancel = 1;
+    gDialog.file.write(hDlg);
     EndDialog(hDlg, 0);
 }
 
@@ -231,31 +230,23 @@ void confirm(HWND hDlg)
                          std::to_string(kLongestPath) + " characters.");
         return;
     }
-    FILEATTR* attributes = LockFileAttr(hDlg, gDialog.hFileMem);
-    if (!attributes) {
-        EndDialog(hDlg, 0);
-        return;
-    }
-    std::memcpy(attributes->lpzFileName, path.c_str(), path.size() + 1);
-    attributes->bSaveBitmap = gDialog.bSaveBitmap;
-    GlobalUnlock(gDialog.hFileMem);
-    EndDialog(hDlg, 1);
+    std::memcpy(gDialog.file.record.lpzFileName, path.c_str(), path.size() + 1);
+    EndDialog(hDlg, gDialog.file.write(hDlg) ? 1 : 0);
 }
 
-void initialise(HWND hDlg, HGLOBAL hMem)
+bool initialise(HWND hDlg, LPARAM parameter)
 {
     gDialog = OpenFileDialog{};
-    gDialog.hFileMem = hMem;
-    const FILEATTR* attributes = LockFileAttr(hDlg, hMem);
-    if (!attributes) {
-        EndDialog(hDlg, 0);
-        return;
+    if (!gDialog.file.read(hDlg, parameter)) {
+        return false;
     }
-    setFilter(filterFor(attributes->FileType));
-    GlobalUnlock(hMem);
+    // "Save as Bitmap" starts unchecked whatever the caller offered.
+    gDialog.file.record.bSaveBitmap = 0;
+    setFilter(filterFor(gDialog.file.record.FileType));
     showFilter(hDlg);
     listFiles(hDlg);
     listDirectories(hDlg);
+    return true;
 }
 
 BOOL onCommand(HWND hDlg, WPARAM wParam, LPARAM lParam)
@@ -293,6 +284,8 @@ BOOL onCommand(HWND hDlg, WPARAM wParam, LPARAM lParam)
     }
 }
 
+const DialogSteps kSteps{initialise, onCommand, nullptr};
+
 } // namespace
 
 FILEATTR* LockFileAttr(HWND hWnd, HGLOBAL hMem)
@@ -303,15 +296,7 @@ FILEATTR* LockFileAttr(HWND hWnd, HGLOBAL hMem)
 
 BOOL FILENAMEDLGFN(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    switch (message) {
-    case WM_INITDIALOG:
-        initialise(hDlg, HGLOBAL(static_cast<WORD>(lParam)));
-        return TRUE;
-    case WM_COMMAND:
-        return onCommand(hDlg, wParam, lParam);
-    default:
-        return FALSE;
-    }
+    return RunDialogSteps(hDlg, message, wParam, lParam, kSteps);
 }
 
 int GetFileName(HWND hWnd, LPSTR lpzParamFileName, HINSTANCE hInstance, LPCSTR lpzDialogName,

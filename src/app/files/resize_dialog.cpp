@@ -1,6 +1,7 @@
 // GetDimensions, GetNewDimensions and the dimension dialog's procedure and layout.
 #include "resize_dialog.h"
 
+#include "app/common/dialog_procedure.h"
 #include "app/common/modal_dialog.h"
 #include "app/common/spin_attributes.h"
 #include "app/common/screen_protocol.h"
@@ -29,54 +30,31 @@ const platform::DialogTemplate kTemplate{DS_MODALFRAME | WS_POPUP | WS_CAPTION |
 
 // The open dialog's state; only one dimension dialog is ever open.
 struct OpenDimensionDialog {
-    HGLOBAL hGetDimMem;
+    DialogRecord<GETDIMATTR, LockGetDimAttr> size;
     SpinBlock spinWidth;
     SpinBlock spinHeight;
-    UINT uWidth = 0;
-    UINT uHeight = 0;
 };
 OpenDimensionDialog gDialog;
 
-bool setUpSpin(HWND hDlg, WORD id, const SpinBlock& block, LPCSTR name, UINT value)
+bool setUpSpin(HWND hDlg, WORD id, SpinBlock& block, LPCSTR name, UINT value)
 {
-    return ConfigureSpin(hDlg, id, block.handle(), name, static_cast<std::int16_t>(value), kSmallestSide,
-                         kLargestSide, kStep, 0);
+    return block.configure(hDlg, id, name, static_cast<std::int16_t>(value), kSmallestSide, kLargestSide, kStep, 0);
 }
 
-bool initialise(HWND hDlg, HGLOBAL hMem)
+bool initialise(HWND hDlg, LPARAM parameter)
 {
     gDialog = OpenDimensionDialog{};
-    gDialog.hGetDimMem = hMem;
-    if (!gDialog.spinWidth.allocate() || !gDialog.spinHeight.allocate()) {
-        ReportStop(hDlg, "Can't allocate memory for spin attributes", "Memory Error");
-        return false;
-    }
-    const GETDIMATTR* attributes = LockGetDimAttr(hDlg, hMem);
-    if (!attributes) {
-        return false;
-    }
-    gDialog.uWidth = attributes->uWidth;
-    gDialog.uHeight = attributes->uHeight;
-    GlobalUnlock(hMem);
-    return setUpSpin(hDlg, kWidthSpin, gDialog.spinWidth, "WIDTH", gDialog.uWidth) &&
-           setUpSpin(hDlg, kHeightSpin, gDialog.spinHeight, "HEIGHT", gDialog.uHeight);
+    const GETDIMATTR& size = gDialog.size.record;
+    return gDialog.size.read(hDlg, parameter) &&
+           setUpSpin(hDlg, kWidthSpin, gDialog.spinWidth, "WIDTH", size.uWidth) &&
+           setUpSpin(hDlg, kHeightSpin, gDialog.spinHeight, "HEIGHT", size.uHeight);
 }
 
+// OK hands the size shown back; a cancelled dialog says so, and its size is not read.
 void end(HWND hDlg, bool confirmed)
 {
-    GETDIMATTR* attributes = LockGetDimAttr(hDlg, gDialog.hGetDimMem);
-    if (!attributes) {
-        EndDialog(hDlg, 0);
-        return;
-    }
-    if (confirmed) {
-        attributes->uWidth = gDialog.uWidth;
-        attributes->uHeight = gDialog.uHeight;
-    } else {
-        attributes->bCancel = 1;
-    }
-    GlobalUnlock(gDialog.hGetDimMem);
-    EndDialog(hDlg, confirmed ? 1 : 0);
+    gDialog.size.record.bCancel = confirmed ? 0 : 1;
+    EndDialog(hDlg, gDialog.size.write(hDlg) && confirmed ? 1 : 0);
 }
 
 BOOL onCommand(HWND hDlg, WPARAM wParam, LPARAM lParam)
@@ -87,12 +65,12 @@ BOOL onCommand(HWND hDlg, WPARAM wParam, LPARAM lParam)
     switch (wParam) {
     case kWidthSpin:
         if (spinReport) {
-            gDialog.uWidth = static_cast<UINT>(spinValue(lParam));
+            gDialog.size.record.uWidth = static_cast<UINT>(spinValue(lParam));
         }
         return TRUE;
     case kHeightSpin:
         if (spinReport) {
-            gDialog.uHeight = static_cast<UINT>(spinValue(lParam));
+            gDialog.size.record.uHeight = static_cast<UINT>(spinValue(lParam));
         } else {
             end(hDlg, false);
         }
@@ -107,6 +85,8 @@ BOOL onCommand(HWND hDlg, WPARAM wParam, LPARAM lParam)
         return FALSE;
     }
 }
+
+const DialogSteps kSteps{initialise, onCommand, ResetDialogState<gDialog>};
 
 } // namespace
 
@@ -123,20 +103,7 @@ GETDIMATTR* LockGetDimAttr(HWND hWnd, HGLOBAL hMem)
 
 BOOL GETDIMDLGFN(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    switch (message) {
-    case WM_INITDIALOG:
-        if (!initialise(hDlg, HGLOBAL(static_cast<WORD>(lParam)))) {
-            EndDialog(hDlg, 0);
-        }
-        return TRUE;
-    case WM_COMMAND:
-        return onCommand(hDlg, wParam, lParam);
-    case WM_DESTROY:
-        gDialog = OpenDimensionDialog{};
-        return TRUE;
-    default:
-        return FALSE;
-    }
+    return RunDialogSteps(hDlg, message, wParam, lParam, kSteps);
 }
 
 int GetNewDimensions(HWND hWnd, UINT& uWidth, UINT& uHeight, HINSTANCE hInstance)

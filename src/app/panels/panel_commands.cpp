@@ -4,14 +4,13 @@
 #include "app/editor/text_tool.h"
 #include "app/panels/tool_panel.h"
 #include "app/common/screen_protocol.h"
+#include "app/common/object_panel_protocol.h"
 #include "engine/editor/brush.h"
 
 namespace {
 
 using namespace tool_panel;
 
-// To the object panel: deselect its buttons (wParam, lParam 0: all of them).
-constexpr UINT kObjectsDeselect = WM_USER + 2;
 
 bool isToolCommand(WPARAM command)
 {

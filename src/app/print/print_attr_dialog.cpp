@@ -2,7 +2,8 @@
 // with the printed size in inches, then Print, Quick Print or Cancel.
 #include "print_dialogs.h"
 
-#include "app/common/attribute_block.h"
+#include "app/common/dialog_procedure.h"
+#include "app/common/modal_dialog.h"
 #include "app/common/spin_attributes.h"
 #include "engine/print/print_size.h"
 #include "spin/spin.h"
@@ -13,8 +14,8 @@ using namespace print_dialog;
 
 // The open dialog's working values; only one Print Selection dialog is ever open.
 struct OpenPrintDialog {
-    PRINT_ATTR* attributes = nullptr;
-    HGLOBAL hSpin;
+    DialogRecord<PRINT_ATTR, LockPrintAttr> print;
+    SpinBlock spin;
     std::int16_t nSize = 100;
     BOOL bFullSheet = 0;
     BOOL bNoExpand = 0;
@@ -24,7 +25,7 @@ OpenPrintDialog gDialog;
 
 void showSize(HWND hDlg)
 {
-    const PRINT_ATTR& a = *gDialog.attributes;
+    const PRINT_ATTR& a = gDialog.print.record;
     const std::string text = PrintSizeText(gDialog.nSize, static_cast<UINT>(a.nXData), static_cast<UINT>(a.nYData),
                                            a.nXPixelsPerInch, a.nYPixelsPerInch);
     SetDlgItemText(hDlg, kSizeText, text.c_str());
@@ -39,7 +40,7 @@ void setSpin(HWND hDlg)
 
 void fullSheet(HWND hDlg)
 {
-    const PRINT_ATTR& a = *gDialog.attributes;
+    const PRINT_ATTR& a = gDialog.print.record;
     SetFocus(GetDlgItem(hDlg, kPrint));
     gDialog.nSize = FullSheetSize(a.nXPixels, a.nYPixels, static_cast<UINT>(a.nXData), static_cast<UINT>(a.nYData));
     showSize(hDlg);
@@ -90,27 +91,34 @@ void sizeChanged(HWND hDlg, std::int16_t value)
 
 void finish(HWND hDlg, BOOL quick)
 {
-    PRINT_ATTR& a = *gDialog.attributes;
+    PRINT_ATTR& a = gDialog.print.record;
     a.dwWidth = PrintedPixels(static_cast<UINT>(a.nXData), gDialog.nSize);
     a.dwHeight = PrintedPixels(static_cast<UINT>(a.nYData), gDialog.nSize);
     a.bQuickPrint = quick;
     a.bCancel = 0;
-    EndDialog(hDlg, 1);
+    EndDialog(hDlg, gDialog.print.write(hDlg) ? 1 : 0);
 }
 
-bool initialise(HWND hDlg, PRINT_ATTR* attributes)
+void cancel(HWND hDlg)
+{
+    gDialog.print.record.bCancel = 1;
+    gDialog.print.write(hDlg);
+    EndDialog(hDlg, 0);
+}
+
+bool initialise(HWND hDlg, LPARAM parameter)
 {
     gDialog = OpenPrintDialog{};
-    gDialog.attributes = attributes;
-    gDialog.nSize = FullSheetSize(attributes->nXPixels, attributes->nYPixels, static_cast<UINT>(attributes->nXData),
-                                  static_cast<UINT>(attributes->nYData));
-    gDialog.hSpin = GlobalAlloc(GMEM_MOVEABLE, sizeof(SPIN_ATTR));
-    if (!gDialog.hSpin) {
-        ReportStop(hDlg, "Can't allocate memory for spin attributes", "Memory Error");
+    if (!gDialog.print.read(hDlg, parameter)) {
         return false;
     }
-    if (!ConfigureSpin(hDlg, kSizeSpin, gDialog.hSpin, "SIZE", gDialog.nSize, kSmallestSize, kLargestSize, kSizeStep,
-                       0)) {
+    PRINT_ATTR& a = gDialog.print.record;
+    gDialog.nSize =
+        FullSheetSize(a.nXPixels, a.nYPixels, static_cast<UINT>(a.nXData), static_cast<UINT>(a.nYData));
+    if (!gDialog.spin.configure(hDlg, kSizeSpin, "SIZE", gDialog.nSize, kSmallestSize, kLargestSize, kSizeStep, 0)) {
+        // The caller learns that the dialog failed, not that the user cancelled it.
+        a.bError = 1;
+        gDialog.print.write(hDlg);
         return false;
     }
     // The spin reported the value it was given; the dialog opens with Full Sheet chosen.
@@ -139,35 +147,30 @@ BOOL onCommand(HWND hDlg, WPARAM wParam, LPARAM lParam)
     case kPrint: finish(hDlg, 0); return TRUE;
     case kQuickPrint: finish(hDlg, 1); return TRUE;
     case kCancel:
-        gDialog.attributes->bCancel = 1;
-        EndDialog(hDlg, 0);
+        cancel(hDlg);
         return TRUE;
     default: return FALSE;
     }
 }
 
+const DialogSteps kSteps{initialise, onCommand, ResetDialogState<gDialog>};
+
 } // namespace
+
+PRINT_ATTR* LockPrintAttr(HWND hWnd, HGLOBAL hMem)
+{
+    return LockAttributeBlock<PRINT_ATTR>(hWnd, hMem, "Invalid print attribute handle during Lock.",
+                                          "Can't lock print attribute memory.");
+}
 
 BOOL PRINTATTRDLGFN(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    switch (message) {
-    case WM_INITDIALOG:
-        if (!initialise(hDlg, platform::paramPointer<PRINT_ATTR>(lParam))) {
-            gDialog.attributes->bError = 1;
-            EndDialog(hDlg, 0);
-        }
-        return TRUE;
-    case WM_COMMAND: return onCommand(hDlg, wParam, lParam);
-    case WM_CLOSE:
+    if (message == WM_CLOSE) {
         // The close box would otherwise arrive as command 2, which is Full Sheet here.
-        gDialog.attributes->bCancel = 1;
-        EndDialog(hDlg, 0);
+        cancel(hDlg);
         return TRUE;
-    case WM_DESTROY:
-        FreeSpinBlock(gDialog.hSpin);
-        return TRUE;
-    default: return FALSE;
     }
+    return RunDialogSteps(hDlg, message, wParam, lParam, kSteps);
 }
 
 int GETPRINTATTR(HWND hWnd, HINSTANCE hInstance, BOOL& bQuickPrint, DWORD& dwWidth, DWORD& dwHeight,
@@ -183,10 +186,11 @@ int GETPRINTATTR(HWND hWnd, HINSTANCE hInstance, BOOL& bQuickPrint, DWORD& dwWid
     attributes.nYData = nYData;
     attributes.bError = 0;
     attributes.bCancel = 1;
-    if (DialogBoxParam(hInstance, "PRINTATTR", hWnd, PRINTATTRDLGFN, platform::pointerParam(&attributes)) < 0) {
-        attributes.bError = 1;
-    }
-    if (attributes.bError) {
+    const ModalDialogTexts texts{"Can't allocate memory for print attributes",
+                                 "Can't open the Print Selection dialog."};
+    const ModalDialogOutcome outcome =
+        RunModalDialog(hWnd, hInstance, "PRINTATTR", PRINTATTRDLGFN, attributes, LockPrintAttr, texts);
+    if (!outcome.ran() || outcome.ended < 0 || attributes.bError) {
         return -1;
     }
     if (attributes.bCancel) {

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-// The Print Selection dialog's record, handed over by pointer.
+// The Print Selection dialog's record, handed over in a movable block.
 struct PRINT_ATTR {
     std::int16_t nXPixels;           // printable page size in printer pixels
     std::int16_t nYPixels;
@@ -48,6 +48,9 @@ int GETPRINTATTR(HWND hWnd, HINSTANCE hInstance, BOOL& bQuickPrint, DWORD& dwWid
                  std::int16_t nXPixels, std::int16_t nYPixels, std::int16_t nXSize, std::int16_t nYSize,
                  std::int16_t nXData, std::int16_t nYData);
 BOOL PRINTATTRDLGFN(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam);
+
+// The locked PRINT_ATTR of hMem, or null after a message on hWnd.
+PRINT_ATTR* LockPrintAttr(HWND hWnd, HGLOBAL hMem);
 
 // The Printing window and the abort procedure share the cancel flag.
 extern BOOL gbPrintAbort;

@@ -3,6 +3,8 @@
 
 #include "app/editor/keyboard.h"
 #include "app/editor/screen_action.h"
+#include "app/objects/object_buttons.h"
+#include "app/objects/object_panel.h"
 #include "app/panels/panel_commands.h"
 #include "app/files/design_commands.h"
 #include "app/screen/screen_window.h"
@@ -67,8 +69,8 @@ BOOL RegisterMainWindowClass(HINSTANCE hInstance)
     return RegisterClass(&windowClass);
 }
 
-// Presses on the design (WM_USER + 2) go to the editor; the object buttons (WM_USER + 3) reach
-// the object panel once it exists and until then change nothing.
+// Presses on the design (WM_USER + 2) go to the editor; clicks on the object buttons (WM_USER + 3)
+// pick up an object.
 LRESULT main_window::WNDPROC(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     ProgramState& program = programState();
@@ -93,9 +95,18 @@ LRESULT main_window::WNDPROC(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPar
         if (wParam == WM_DESTROY && HWND(LOWORD(static_cast<DWORD>(lParam))) == program.ghPanel) {
             program.ghPanel = HWND{};
         }
+        if (wParam == WM_DESTROY && HWND(LOWORD(static_cast<DWORD>(lParam))) == program.ghObjects) {
+            program.ghObjects = HWND{};
+            program.DrawState.hObjects = HWND{};
+        }
         return 0;
     case WM_USER:
         if (!PROCESSPANELCOMMAND(hWnd, wParam, lParam, program.DrawState)) {
+            endProgram(hWnd);
+        }
+        return 0;
+    case kObjectButtonClicked:
+        if (!PROCESSOBJECTCOMMAND(hWnd, wParam, program.DrawState)) {
             endProgram(hWnd);
         }
         return 0;

@@ -1,4 +1,6 @@
 #include "engine/editor/undo.h"
+#include "app/objects/object_panel.h"
+#include "app/objects/settings_load.h"
 #include "app/panels/tool_panel.h"
 #include "app/print/print_job.h"
 #include "app/views/views.h"
@@ -118,7 +120,9 @@ int buildWorkingState(HWND hWnd, ProgramState& program)
     if (!FillRandomDots(hWnd, state)) {
         return 0;
     }
-    // The settings file with its object buttons is read here once the object buttons exist.
+    if (!LoadInit(hWnd, state, program.lpzInitFileName)) {
+        return 0;
+    }
     PostMessage(hWnd, WM_COMMAND, command::kAsTwoDimensions, 0);
     return 1;
 }
@@ -146,8 +150,9 @@ int CreateChildren(HWND hWnd, ProgramState& program)
     // A panel that could not be made has said why; the program goes on without it (ghPanel 0).
     program.lpfnPanelProc = MakeProcInstance(PANELWNDFN, program.ghInstance);
     program.ghPanel = CreateDialog(program.ghInstance, "PANEL", hWnd, program.lpfnPanelProc);
-    // The object buttons join here when they exist; until then ghObjects stays 0 and nothing is
-    // sent to them.
+    // Likewise the object panel (ghObjects 0: nothing is sent to it).
+    program.lpfnObjectProc = MakeProcInstance(OBJECTWNDFN, program.ghInstance);
+    program.ghObjects = CreateDialog(program.ghInstance, "OBJECTS", hWnd, program.lpfnObjectProc);
     REGISTERSCREENCLASS(program.ghInstance);
     program.hScreenMem = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(SCREENATTR));
     if (!program.hScreenMem) {

@@ -5,6 +5,7 @@
 #include "app/editor/change_height_dialog.h"
 #include "app/files/file_dialog.h"
 #include "app/files/resize_dialog.h"
+#include "app/objects/object_panel.h"
 #include "app/panels/tool_panel.h"
 #include "app/print/print_dialogs.h"
 #include "app/views/strip_dialog.h"
@@ -28,6 +29,7 @@ void RegisterProgramTemplates(HINSTANCE hInstance)
     RegisterMainMenu(hInstance);
     RegisterGenStripDialog(hInstance);
     RegisterToolPanelDialog(hInstance);
+    RegisterObjectPanelDialog(hInstance);
     RegisterFileDialogs(hInstance);
     RegisterDimensionDialog(hInstance);
     RegisterViewDialogs(hInstance);

@@ -1,6 +1,7 @@
 // SetFocus and the focus dialog's procedure.
 #include "focus_dialog.h"
 
+#include "app/common/dialog_procedure.h"
 #include "app/common/modal_dialog.h"
 #include "app/common/spin_attributes.h"
 #include "spin/spin.h"
@@ -15,45 +16,28 @@ constexpr std::int16_t kHighestHeight = 255;
 
 // The open dialog's state; only one focus dialog is ever open.
 struct OpenFocusDialog {
-    HGLOBAL hFocusMem;
+    DialogRecord<FOCUSATTR, LockFocusAttr> focus;
     SpinBlock spinLow;
     SpinBlock spinHigh;
-    std::int16_t nLowShow = 0;
-    std::int16_t nHighShow = 0;
 };
 OpenFocusDialog gDialog;
 
-bool setUpSpin(HWND hDlg, WORD id, const SpinBlock& block, LPCSTR name, std::int16_t value)
+bool setUpSpin(HWND hDlg, WORD id, SpinBlock& block, LPCSTR name, std::int16_t value)
 {
-    return ConfigureSpin(hDlg, id, block.handle(), name, value, kLowestHeight, kHighestHeight, 1, 0);
+    return block.configure(hDlg, id, name, value, kLowestHeight, kHighestHeight, 1, 0);
 }
 
-bool initialise(HWND hDlg, HGLOBAL hMem)
+bool initialise(HWND hDlg, LPARAM parameter)
 {
     gDialog = OpenFocusDialog{};
-    gDialog.hFocusMem = hMem;
-    if (!gDialog.spinLow.allocate() || !gDialog.spinHigh.allocate()) {
-        ReportStop(hDlg, "Can't allocate memory for spin attributes", "Memory Error");
-        return false;
-    }
-    const FOCUSATTR* attributes = LockFocusAttr(hDlg, hMem);
-    if (!attributes) {
-        return false;
-    }
-    gDialog.nLowShow = attributes->nLowShow;
-    gDialog.nHighShow = attributes->nHighShow;
-    GlobalUnlock(hMem);
-    return setUpSpin(hDlg, kLowSpin, gDialog.spinLow, "LOW", gDialog.nLowShow) &&
-           setUpSpin(hDlg, kHighSpin, gDialog.spinHigh, "HIGH", gDialog.nHighShow);
+    const FOCUSATTR& focus = gDialog.focus.record;
+    return gDialog.focus.read(hDlg, parameter) && setUpSpin(hDlg, kLowSpin, gDialog.spinLow, "LOW", focus.nLowShow) &&
+           setUpSpin(hDlg, kHighSpin, gDialog.spinHigh, "HIGH", focus.nHighShow);
 }
 
 void confirm(HWND hDlg)
 {
-    if (FOCUSATTR* attributes = LockFocusAttr(hDlg, gDialog.hFocusMem)) {
-        attributes->nLowShow = gDialog.nLowShow;
-        attributes->nHighShow = gDialog.nHighShow;
-        GlobalUnlock(gDialog.hFocusMem);
-    }
+    gDialog.focus.write(hDlg);
     EndDialog(hDlg, 1);
 }
 
@@ -65,12 +49,12 @@ BOOL onCommand(HWND hDlg, WPARAM wParam, LPARAM lParam)
     switch (wParam) {
     case kLowSpin:
         if (spinReport) {
-            gDialog.nLowShow = spinValue(lParam);
+            gDialog.focus.record.nLowShow = spinValue(lParam);
         }
         return TRUE;
     case kHighSpin:
         if (spinReport) {
-            gDialog.nHighShow = spinValue(lParam);
+            gDialog.focus.record.nHighShow = spinValue(lParam);
         } else {
             EndDialog(hDlg, 0);
         }
@@ -86,6 +70,8 @@ BOOL onCommand(HWND hDlg, WPARAM wParam, LPARAM lParam)
     }
 }
 
+const DialogSteps kSteps{initialise, onCommand, ResetDialogState<gDialog>};
+
 } // namespace
 
 FOCUSATTR* LockFocusAttr(HWND hWnd, HGLOBAL hMem)
@@ -96,20 +82,7 @@ FOCUSATTR* LockFocusAttr(HWND hWnd, HGLOBAL hMem)
 
 BOOL FOCUSDLGFN(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    switch (message) {
-    case WM_INITDIALOG:
-        if (!initialise(hDlg, HGLOBAL(static_cast<WORD>(lParam)))) {
-            EndDialog(hDlg, 0);
-        }
-        return TRUE;
-    case WM_COMMAND:
-        return onCommand(hDlg, wParam, lParam);
-    case WM_DESTROY:
-        gDialog = OpenFocusDialog{};
-        return TRUE;
-    default:
-        return FALSE;
-    }
+    return RunDialogSteps(hDlg, message, wParam, lParam, kSteps);
 }
 
 int SetFocus(HWND hWnd, HINSTANCE hInstance, DRAW_STATE& DrawState)

@@ -1,6 +1,7 @@
 // ShowGrid and the grid dialog's procedure.
 #include "grid_dialog.h"
 
+#include "app/common/dialog_procedure.h"
 #include "app/common/spin_attributes.h"
 #include "spin/spin.h"
 
@@ -20,21 +21,18 @@ struct OpenGridDialog {
 };
 OpenGridDialog gDialog;
 
-bool initialise(HWND hDlg, DRAW_STATE* state)
+bool initialise(HWND hDlg, LPARAM parameter)
 {
     gDialog = OpenGridDialog{};
-    if (!gDialog.spinDistance.allocate()) {
-        MessageBox(hDlg, "Can't allocate memory for spin attributes", "Memory Error", MB_OK | MB_ICONSTOP);
-        return false;
-    }
+    DRAW_STATE* state = platform::paramPointer<DRAW_STATE>(parameter);
     if (!state) {
         MessageBox(hDlg, "Invalid design state for the grid dialog.", "Program Error", MB_OK | MB_ICONSTOP);
         return false;
     }
     gDialog.state = state;
     gDialog.nDistance = state->nGridDistance;
-    return ConfigureSpin(hDlg, kDistanceSpin, gDialog.spinDistance.handle(), "DIST", gDialog.nDistance,
-                         kSmallestDistance, kLargestDistance, kDistanceStep, 0);
+    return gDialog.spinDistance.configure(hDlg, kDistanceSpin, "DIST", gDialog.nDistance, kSmallestDistance,
+                                          kLargestDistance, kDistanceStep, 0);
 }
 
 void apply(HWND hDlg, BOOL bGridOn)
@@ -68,24 +66,13 @@ BOOL onCommand(HWND hDlg, WPARAM wParam, LPARAM lParam)
     }
 }
 
+const DialogSteps kSteps{initialise, onCommand, ResetDialogState<gDialog>};
+
 } // namespace
 
 BOOL SHOWGRIDDLGFN(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    switch (message) {
-    case WM_INITDIALOG:
-        if (!initialise(hDlg, platform::paramPointer<DRAW_STATE>(lParam))) {
-            EndDialog(hDlg, 0);
-        }
-        return TRUE;
-    case WM_COMMAND:
-        return onCommand(hDlg, wParam, lParam);
-    case WM_DESTROY:
-        gDialog = OpenGridDialog{};
-        return TRUE;
-    default:
-        return FALSE;
-    }
+    return RunDialogSteps(hDlg, message, wParam, lParam, kSteps);
 }
 
 int ShowGrid(HWND hWnd, DRAW_STATE& DrawState, HINSTANCE hInstance)

@@ -1,6 +1,7 @@
 // GenerateStrip and the Strip Generation dialog's procedure.
 #include "strip_dialog.h"
 
+#include "app/common/dialog_procedure.h"
 #include "app/common/modal_dialog.h"
 #include "app/common/spin_attributes.h"
 #include "engine/render/random_dots.h"
@@ -59,38 +60,28 @@ void readWorkingValues(const DRAW_STATE& state)
     values[genstrip::kShift] = state.nDotShift;
 }
 
-bool initialise(HWND hDlg, HGLOBAL hAttr)
+bool initialise(HWND hDlg, LPARAM parameter)
 {
-    for (SpinBlock& block : gDialog.spinBlocks) {
-        if (!block.allocate()) {
-            ReportStop(hDlg, "Can't allocate memory for spin attributes", "Memory Error");
-            return false;
-        }
-    }
-    const GENSTRIPATTR* attributes = LockGenStripAttr(hDlg, hAttr);
-    if (!attributes) {
+    gDialog = OpenDialog{};
+    DialogRecord<GENSTRIPATTR, LockGenStripAttr> given;
+    if (!given.read(hDlg, parameter)) {
         return false;
     }
-    gDialog.state = attributes->DrawState;
-    GlobalUnlock(hAttr);
+    gDialog.state = given.record.DrawState;
     if (!gDialog.state) {
         ReportStop(hDlg, "Invalid design state in gen strip attributes.", "Program Error");
         return false;
     }
     readWorkingValues(*gDialog.state);
-    for (std::size_t i = 0; i < kSpins.size(); ++i) {
-        const SpinSetting& spin = kSpins[i];
-        if (!SetSpinAttr2(hDlg, gDialog.spinBlocks[i].handle(), spin.name, gDialog.values[spin.id],
-                          spin.minimum, spin.maximum, 1, 0)) {
-            return false;
-        }
-    }
     // A design may hold a value beyond a spin's limits (a strip wider than the WIDTH spin goes,
     // made by a file or relivo-cli): the spin shows it as it is and reports only what the user
     // changes, so the buttons apply exactly the values the user touched and keep the others.
     for (std::size_t i = 0; i < kSpins.size(); ++i) {
-        const HGLOBAL block = gDialog.spinBlocks[i].handle();
-        SendDlgItemMessage(hDlg, kSpins[i].id, SPIN_SETATTR, static_cast<WPARAM>(block), 0);
+        const SpinSetting& spin = kSpins[i];
+        if (!gDialog.spinBlocks[i].configure(hDlg, spin.id, spin.name, gDialog.values[spin.id], spin.minimum,
+                                             spin.maximum, 1, 0)) {
+            return false;
+        }
     }
     gDialog.arrow = LoadCursor(HINSTANCE{}, IDC_ARROW);
     gDialog.hourglass = LoadCursor(HINSTANCE{}, IDC_WAIT);
@@ -167,6 +158,8 @@ BOOL onCommand(HWND hDlg, WPARAM wParam, LPARAM lParam)
     }
 }
 
+const DialogSteps kSteps{initialise, onCommand, ResetDialogState<gDialog>};
+
 } // namespace
 
 GENSTRIPATTR* LockGenStripAttr(HWND hWnd, HGLOBAL hMem)
@@ -177,21 +170,7 @@ GENSTRIPATTR* LockGenStripAttr(HWND hWnd, HGLOBAL hMem)
 
 BOOL GENSTRIPDLGFN(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    switch (message) {
-    case WM_INITDIALOG:
-        gDialog = OpenDialog{};
-        if (!initialise(hDlg, HGLOBAL(static_cast<WORD>(lParam)))) {
-            EndDialog(hDlg, 0);
-        }
-        return TRUE;
-    case WM_COMMAND:
-        return onCommand(hDlg, wParam, lParam);
-    case WM_DESTROY:
-        gDialog = OpenDialog{};
-        return TRUE;
-    default:
-        return FALSE;
-    }
+    return RunDialogSteps(hDlg, message, wParam, lParam, kSteps);
 }
 
 int GenerateStrip(HWND hWnd, DRAW_STATE& DrawState, HINSTANCE hInstance)

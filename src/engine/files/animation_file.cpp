@@ -2,13 +2,11 @@
 
 #include "engine/files/design_file_writer.h"
 #include "engine/files/header_pattern.h"
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "engine/files/regular_file.h"
 
 #include <array>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -187,35 +185,14 @@ int ParseAnimationFile(std::string_view bytes, AnimationFileContents& contents)
 AnimationReadResult ReadAnimationFile(const std::string& fileName, AnimationFileContents& contents,
                                       int* formatError)
 {
-    // Only a regular file is read, opened without blocking so that a pipe or device cannot hang.
-    const int fd = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
+    std::vector<BYTE> bytes;
+    const WholeFileRead read = ReadRegularFile(fileName, kLargestFile, bytes);
+    if (read == WholeFileRead::CannotOpen || read == WholeFileRead::ReadFailed) {
         return AnimationReadResult::CannotOpen;
     }
-    struct stat status {};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(fd);
-        return AnimationReadResult::CannotOpen;
-    }
-    std::string bytes;
-    bool complete = true;
-    const std::size_t size = static_cast<std::size_t>(status.st_size);
-    if (size <= kLargestFile) {
-        bytes.resize(size);
-        std::size_t done = 0;
-        while (done < size) {
-            const ssize_t n = ::read(fd, bytes.data() + done, size - done);
-            if (n <= 0) {
-                break;
-            }
-            done += static_cast<std::size_t>(n);
-        }
-        bytes.resize(done);
-    } else {
-        complete = false;
-    }
-    ::close(fd);
-    const int error = complete ? ParseAnimationFile(bytes, contents) : 9;
+    const bool complete = read == WholeFileRead::Read;
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    const int error = complete ? ParseAnimationFile(text, contents) : 9;
     if (formatError != nullptr) {
         *formatError = error;
     }

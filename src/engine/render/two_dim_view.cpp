@@ -4,10 +4,8 @@
 
 #include <cstring>
 
-void FillColorMap(DRAW_STATE& DrawState)
+void FillIntensityMap(std::int8_t* map, int low, int high)
 {
-    const int low = DrawState.nLowShow;
-    const int high = DrawState.nHighShow;
     for (int h = 0; h < kColorMapEntries; ++h) {
         int intensity;
         if (h <= low) {
@@ -17,8 +15,13 @@ void FillColorMap(DRAW_STATE& DrawState)
         } else {
             intensity = (h - low) * 17 / (high - low) + 1;
         }
-        DrawState.lpColorMap[h] = static_cast<std::int8_t>(intensity);
+        map[h] = static_cast<std::int8_t>(intensity);
     }
+}
+
+void FillColorMap(DRAW_STATE& DrawState)
+{
+    FillIntensityMap(DrawState.lpColorMap, DrawState.nLowShow, DrawState.nHighShow);
 }
 
 void GET2DBYTES(BYTE& cTopByte, BYTE& cMiddleByte, BYTE& cBottomByte, BYTE cTopLeft, BYTE cTopRight,

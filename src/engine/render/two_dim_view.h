@@ -8,6 +8,8 @@
 // Recomputes lpColorMap from the display focus nLowShow..nHighShow: heights at or below the low
 // value show intensity 0, at or above the high value 18, in between 1..17.
 void FillColorMap(DRAW_STATE& DrawState);
+// The same rule into any map of kColorMapEntries entries, for the range low..high.
+void FillIntensityMap(std::int8_t* map, int low, int high);
 
 // Three DIB bytes (two pixels each, left pixel in the high nibble) of a block two cells wide and
 // three high. "Top" is the row first in DIB memory, the lowest of the three on screen.
