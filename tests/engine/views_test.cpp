@@ -201,6 +201,57 @@ TEST(DepthView, DefaultGridLinesAt49And99)
     }
 }
 
+TEST(DepthView, WideDesignsShowEachPairOfColumnsAsItShowsAlone)
+{
+    // Wide enough to be built in several bands of columns, with an odd width and a height that
+    // leaves a short block: every pair of columns must look as it does in a design of its own.
+    const UINT width = 601;
+    const UINT height = 8;
+    DepthView wide(width, height);
+    for (UINT x = 0; x < width; ++x) {
+        for (UINT y = 0; y < height; ++y) {
+            wide.relivoData.X[x].Y[y] = static_cast<BYTE>((x * 37 + y * 91 + (x % 5) * (y % 3) * 60) % 256);
+        }
+    }
+    wide.build();
+    const Rows shown = picture(wide.bitmap);
+    for (UINT x = 0; x < width; x += 2) {
+        const UINT pairWidth = x + 1 < width ? 2 : 1;
+        DepthView alone(pairWidth, height);
+        for (UINT c = 0; c < pairWidth; ++c) {
+            for (UINT y = 0; y < height; ++y) {
+                alone.relivoData.X[c].Y[y] = wide.relivoData.X[x + c].Y[y];
+            }
+        }
+        alone.build();
+        const Rows expected = picture(alone.bitmap);
+        for (UINT y = 0; y < height; ++y) {
+            for (UINT c = 0; c < pairWidth; ++c) {
+                ASSERT_EQ(shown[y][x + c], expected[y][c]) << (x + c) << "," << y;
+            }
+        }
+    }
+}
+
+TEST(DepthView, GridLinesAcrossAWideDesign)
+{
+    DepthView v(601, 8);
+    v.state.bGridOn = 1;
+    v.state.nGridDistance = 7;
+    v.build();
+    const Rows p = picture(v.bitmap);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 601; ++x) {
+            ASSERT_EQ(p[y][x], ((x + 1) % 7 == 0 || (y + 1) % 7 == 0) ? 6 : 0) << x << "," << y;
+        }
+    }
+    // The padding after the last column stays zero on every row.
+    for (const std::vector<int>& row : dibRows(v.bitmap)) {
+        EXPECT_EQ(row[300] & 0x0F, 0);
+        EXPECT_EQ(std::vector<int>(row.begin() + 301, row.end()), std::vector<int>(row.size() - 301, 0));
+    }
+}
+
 TEST(StripView, ColoursModuloTheCountAndTwoColoursInBlackAndWhite)
 {
     DesignFixture f(1, 1, 3, 2);

@@ -88,6 +88,27 @@ TEST(GdiBitmap, FourBitDibWithTheSixteenColourPaletteRoundTripsUnchanged)
     }
 }
 
+TEST(GdiBitmap, FourBitDibWithAShortColourTableShowsItsFirstColourForIndexesBeyondIt)
+{
+    const std::vector<RGBQUAD> table = {{10, 20, 30, 0}, {40, 50, 60, 0}, {70, 80, 90, 0}};
+    for (int width : awkwardWidths) {
+        SCOPED_TRACE(width);
+        const int height = 3;
+        std::vector<BYTE> info = makeInfo(width, height, 4, table);
+        const std::vector<BYTE> bits = fourBitBits(width, height);
+        HBITMAP bitmap = CreateDIBitmap(HDC(), &asInfo(info)->bmiHeader, CBM_INIT, bits.data(), asInfo(info), DIB_RGB_COLORS);
+        ASSERT_TRUE(bitmap);
+        const platform::Surface& pixels = *platform::bitmapSurface(bitmap);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const std::size_t index = static_cast<std::size_t>((x + 3 * y) % 16);
+                EXPECT_EQ(pixels.at(x, y), rgbOf(table[index < table.size() ? index : 0])) << x << "," << y;
+            }
+        }
+        DeleteObject(bitmap);
+    }
+}
+
 TEST(GdiBitmap, OneBitDibTakesItsColourTableAndRowsBottomUp)
 {
     // 9 pixels wide: two bytes per row padded to four. The bottom row in memory is all set.

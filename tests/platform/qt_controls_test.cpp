@@ -10,6 +10,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTextBrowser>
@@ -131,6 +133,45 @@ QShortcut* shortcutOf(QWidget* window, const QKeySequence& keys)
         }
     }
     return nullptr;
+}
+
+TEST_F(QtControlsTest, MenuBarShowsGreyAndCheckedItemsOnItsActionsAndNewItemsAfterARebuild)
+{
+    const HMENU file = CreatePopupMenu();
+    AppendMenu(file, MF_STRING, 1, "&Open");
+    AppendMenu(file, MF_STRING, 2, "&Save");
+    const HMENU bar = CreateMenu();
+    AppendMenu(bar, MF_POPUP, static_cast<UINT>(static_cast<WORD>(file)), "&File");
+    ASSERT_TRUE(SetMenu(owner, bar));
+    const auto fileActions = [] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QMenuBar* shown = onlyWidget<QMenuBar>();
+        return shown && !shown->actions().empty() && shown->actions().front()->menu()
+                   ? shown->actions().front()->menu()->actions()
+                   : QList<QAction*>{};
+    };
+    const QList<QAction*> before = fileActions();
+    ASSERT_EQ(before.size(), 2);
+    EXPECT_TRUE(before[1]->isEnabled());
+
+    // Greying and checking change the shown actions themselves.
+    EnableMenuItem(bar, 2, MF_BYCOMMAND | MF_GRAYED);
+    CheckMenuItem(bar, 1, MF_BYCOMMAND | MF_CHECKED);
+    const QList<QAction*> changed = fileActions();
+    ASSERT_EQ(changed, before);
+    EXPECT_FALSE(changed[1]->isEnabled());
+    EXPECT_TRUE(changed[0]->isChecked());
+    CheckMenuItem(bar, 1, MF_BYCOMMAND | MF_UNCHECKED);
+    EXPECT_FALSE(changed[0]->isChecked());
+
+    // A new item is shown too, with the states set before it came.
+    AppendMenu(file, MF_STRING, 3, "&Close");
+    const QList<QAction*> grown = fileActions();
+    ASSERT_EQ(grown.size(), 3);
+    EXPECT_EQ(grown[2]->text(), QStringLiteral("&Close"));
+    EXPECT_FALSE(grown[1]->isEnabled());
+    EnableMenuItem(bar, 2, MF_BYCOMMAND | MF_ENABLED);
+    EXPECT_TRUE(fileActions()[1]->isEnabled());
 }
 
 TEST_F(QtControlsTest, HelpOpensBesideTheProgramGoesBackAndClosesWithEsc)

@@ -16,7 +16,24 @@ struct GridRule {
     template <int N>
     void markColumns(int x, BYTE (&bytes)[N]) const
     {
-        const int phase = (x + 2) % distance;
+        markColumnsAtPhase(columnPhase(x), bytes);
+    }
+
+    // The phase of column x within the grid, for callers that walk the columns two at a time and
+    // step it with nextPhase instead of dividing for every byte.
+    int columnPhase(int x) const { return (x + 2) % distance; }
+    int nextPhase(int phase) const
+    {
+        phase += 2;
+        while (phase >= distance) {
+            phase -= distance;
+        }
+        return phase;
+    }
+
+    template <int N>
+    void markColumnsAtPhase(int phase, BYTE (&bytes)[N]) const
+    {
         if (phase == 1) {
             for (BYTE& b : bytes) {
                 b = static_cast<BYTE>((b & 0x0F) | kGridColor << 4);

@@ -44,31 +44,57 @@ void GET2DBYTES(BYTE& cTopByte, BYTE& cMiddleByte, BYTE& cBottomByte, BYTE cTopL
     cBottomByte = pair(cBottomLeft, cBottomRight);
 }
 
-int BuildTwoDimView(HWND hWnd, const DRAW_STATE& DrawState, BIT_MAP& bitmap)
+namespace {
+
+// The matrix is stored column by column and the DIB row by row, so the view is built in bands of
+// columns: a band's columns stay in the cache while its blocks are written from the top of the
+// matrix down, and each band writes a few whole cache lines of every DIB row.
+constexpr int kBandColumns = 256;
+
+// Writes the bytes of the blocks of columns [firstX, endX) (firstX even) for every block of rows.
+void writeColumnBand(const DRAW_STATE& DrawState, BIT_MAP& bitmap, int firstX, int endX)
 {
     const DATA_MATRIX& data = *DrawState.RelivoData;
     const int width = data.uWidth;
     const int height = data.uHeight;
-    if (!bitmap.AllocBM(hWnd, data.uWidth, data.uHeight, 4)) {
-        return 0;
-    }
     const std::size_t rowBytes = dibRowBytes(data.uWidth, 4);
-    const std::size_t pixelBytes = static_cast<std::size_t>(width / 2 + width % 2);
     const GridRule grid(DrawState.bGridOn, DrawState.nGridDistance);
     const std::int8_t* colorMap = DrawState.lpColorMap;
     const BYTE* cells = data.cells();
 
     for (int y = height - 1; y >= 0; y -= 3) {
-        BYTE* rows[3];
-        rows[0] = bitmap.lpBitdata + static_cast<std::size_t>(height - 1 - y) * rowBytes;
-        rows[1] = rows[0] + rowBytes;
-        rows[2] = rows[1] + rowBytes;
+        BYTE* out[3];
+        out[0] = bitmap.lpBitdata + static_cast<std::size_t>(height - 1 - y) * rowBytes + firstX / 2;
+        out[1] = out[0] + rowBytes;
+        out[2] = out[1] + rowBytes;
         const int rowsInBlock = y >= 2 ? 3 : y + 1;
         // The row of the block that the grid paints whole, if any: Top, Middle or Bottom.
         const int gridRow = grid.rowInBlock(y);
 
-        BYTE* out[3] = {rows[0], rows[1], rows[2]};
-        for (int x = 0; x < width; x += 2) {
+        int x = firstX;
+        if (rowsInBlock == 3) {
+            // Nearly every block is whole, with both columns: its three cells of each column lie
+            // together, lowest row first.
+            const int wholeEnd = endX < width - width % 2 ? endX : width - width % 2;
+            int phase = grid.on ? grid.columnPhase(x) : 0;
+            for (; x < wholeEnd; x += 2) {
+                const BYTE* left = cells + static_cast<std::size_t>(x) * height + (y - 2);
+                const BYTE* right = left + height;
+                const TwoDimBytes block = depthBlockBytes(colorMap, left[2], right[2], left[1], right[1], left[0], right[0]);
+                BYTE bytes[3] = {block.top, block.middle, block.bottom};
+                if (grid.on) {
+                    grid.markColumnsAtPhase(phase, bytes);
+                    phase = grid.nextPhase(phase);
+                    if (gridRow >= 0) {
+                        bytes[gridRow] = kGridByte;
+                    }
+                }
+                *out[0]++ = bytes[0];
+                *out[1]++ = bytes[1];
+                *out[2]++ = bytes[2];
+            }
+        }
+        for (; x < endX; x += 2) {
             const BYTE* left = cells + static_cast<std::size_t>(x) * height;
             const bool hasRight = x + 1 < width;
             const BYTE* right = left + height;
@@ -92,9 +118,27 @@ int BuildTwoDimView(HWND hWnd, const DRAW_STATE& DrawState, BIT_MAP& bitmap)
                 *out[r]++ = bytes[r] & mask;
             }
         }
-        for (int r = 0; r < rowsInBlock; ++r) {
-            std::memset(rows[r] + pixelBytes, 0, rowBytes - pixelBytes);
-        }
+    }
+}
+
+}  // namespace
+
+int BuildTwoDimView(HWND hWnd, const DRAW_STATE& DrawState, BIT_MAP& bitmap)
+{
+    const DATA_MATRIX& data = *DrawState.RelivoData;
+    const int width = data.uWidth;
+    const int height = data.uHeight;
+    if (!bitmap.AllocBM(hWnd, data.uWidth, data.uHeight, 4)) {
+        return 0;
+    }
+    for (int x = 0; x < width; x += kBandColumns) {
+        writeColumnBand(DrawState, bitmap, x, x + kBandColumns < width ? x + kBandColumns : width);
+    }
+    // The padding at the end of each row is zero.
+    const std::size_t rowBytes = dibRowBytes(data.uWidth, 4);
+    const std::size_t pixelBytes = static_cast<std::size_t>(width / 2 + width % 2);
+    for (int row = 0; row < height; ++row) {
+        std::memset(bitmap.lpBitdata + static_cast<std::size_t>(row) * rowBytes + pixelBytes, 0, rowBytes - pixelBytes);
     }
     return 1;
 }

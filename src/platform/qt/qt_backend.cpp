@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QScreen>
 
@@ -101,6 +102,7 @@ void QtBackend::windowDestroyed(HWND window)
     NativeWindow* native = found->second;
     windows_.erase(found);
     menuOf_.erase(static_cast<WORD>(window));
+    menuActions_.erase(static_cast<WORD>(window));
     if (native->control()) {
         controls_.erase(native->control());
     }
@@ -150,14 +152,22 @@ void QtBackend::controlChanged(HWND window)
 
 void QtBackend::rebuildMenuBar(NativeWindow& window, HMENU menu)
 {
-    window.setMenuBar(menu ? buildMenuBar(window.handle(), menu) : nullptr);
+    MenuBarActions& actions = menuActions_[static_cast<WORD>(window.handle())];
+    actions.byMenu.clear();
+    window.setMenuBar(menu ? buildMenuBar(window.handle(), menu, actions) : nullptr);
 }
 
-void QtBackend::menuChanged(HMENU)
+void QtBackend::menuChanged(HMENU changed)
 {
-    // Menus are small: the bars showing a changed menu are rebuilt from the window manager.
+    // A change of item states is shown on the existing actions; a bar whose items were added or
+    // removed is built again from the window manager.
     for (auto& [value, menu] : menuOf_) {
-        if (NativeWindow* native = nativeWindow(HWND(value)); native && menu) {
+        NativeWindow* native = nativeWindow(HWND(value));
+        if (!native || !menu) {
+            continue;
+        }
+        const auto actions = menuActions_.find(value);
+        if (actions == menuActions_.end() || !updateMenuBar(actions->second, changed)) {
             rebuildMenuBar(*native, menu);
         }
     }
@@ -247,6 +257,11 @@ void start()
 }
 
 bool started() { return theBackend != nullptr; }
+
+void loadFonts()
+{
+    QFontDatabase::families();
+}
 
 WindowBackend* backend() { return theBackend.get(); }
 

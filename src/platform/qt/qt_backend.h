@@ -6,11 +6,26 @@
 #include <QObject>
 #include <QTimer>
 
+#include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace platform::qt {
 
 struct MenuBinding;
+
+// A built menu bar's actions, by the menu and position of their items.
+struct MenuBarActions {
+    struct Item {
+        std::string text;
+        WORD id = 0;
+        UINT flags = 0;       // without the state flags (grey, disabled, checked)
+        HMENU popupMenu;
+        QAction* action = nullptr;
+        QMenu* popup = nullptr;
+    };
+    std::unordered_map<WORD, std::vector<Item>> byMenu;
+};
 
 class QtBackend final : public QObject, public WindowBackend {
 public:
@@ -37,6 +52,7 @@ private:
 
     std::unordered_map<WORD, NativeWindow*> windows_;
     std::unordered_map<WORD, HMENU> menuOf_;
+    std::unordered_map<WORD, MenuBarActions> menuActions_;
     std::unordered_map<const QObject*, HWND> controls_;
     QTimer caretTimer_;  // lets the window manager show the caret's blink
 };
@@ -46,7 +62,10 @@ QWidget* createControl(HWND window, const WindowInfo& info);
 void syncControl(QWidget* control, HWND window, const WindowInfo& info);
 
 // Menu bars (menu_bar.cpp).
-QMenuBar* buildMenuBar(HWND window, HMENU menu);
+QMenuBar* buildMenuBar(HWND window, HMENU menu, MenuBarActions& actions);
+// Shows the state of the changed menu's items on their actions; false when the bar must be built
+// again (items added, removed or altered).
+bool updateMenuBar(const MenuBarActions& actions, HMENU menu);
 
 // Keys (key_map.cpp): the virtual key of a Qt key event, 0 when there is none.
 int virtualKeyOf(int qtKey, bool keypad);

@@ -10,6 +10,9 @@ namespace platform::qt {
 void start();
 bool started();
 
+// Reads the system's font configuration now rather than when the first text is drawn.
+void loadFonts();
+
 // The Qt backend itself, for a driver that wraps it.
 WindowBackend* backend();
 

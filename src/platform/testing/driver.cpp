@@ -8,6 +8,10 @@
 #include <cctype>
 #include <cstdlib>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 // Fontconfig, under Qt's fonts, keeps its caches until the process ends; that is not a leak of ours.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 
@@ -91,6 +95,18 @@ std::string folded(std::string_view text)
     return result;
 }
 
+// Fontconfig loses two small blocks while it reads its configuration, once a process. Reading it
+// here, with leak detection paused, keeps them out of the leak check at the end of every test: a
+// leak that has to be matched against the suppression above makes the sanitizer symbolize, which
+// costs each test process about a third of a second.
+void loadFontsUnreported()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    const __lsan::ScopedDisabler unreported;
+#endif
+    platform::qt::loadFonts();
+}
+
 }  // namespace
 
 Driver::Driver(DriverOptions options) : options_(options), hooks_(std::make_unique<Hooks>(*this))
@@ -98,6 +114,7 @@ Driver::Driver(DriverOptions options) : options_(options), hooks_(std::make_uniq
     // Tests never need a display.
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     platform::qt::start();
+    loadFontsUnreported();
     hooks_->now = options_.startTime;
     scriptTime_ = lastInputTime_ = options_.startTime;
     hooks_->previousClock = setClock(hooks_.get());

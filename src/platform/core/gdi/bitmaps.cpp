@@ -2,21 +2,56 @@
 // 32 bits), their creation and their bits.
 #include "device_context.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 
 namespace platform::gdi {
 
-WORD createBitmapObject(int width, int height, bool monochrome)
+namespace {
+
+// The pixels of the last bitmap deleted while nothing else held them. The program replaces the
+// view of a big design by a bitmap of the same size on every change of view; taking the old block
+// spares the system clearing tens of megabytes of fresh pages and a fill that is overwritten.
+// One block at most is kept, and it goes as soon as a bitmap of another size is made.
+std::shared_ptr<Surface>& sparePixels()
+{
+    static std::shared_ptr<Surface> spare;
+    return spare;
+}
+
+std::shared_ptr<Surface> newPixels(int width, int height, BitmapFill fill)
+{
+    std::shared_ptr<Surface> spare = std::move(sparePixels());
+    if (spare && spare->width == width && spare->height == height) {
+        if (fill == BitmapFill::Black) {
+            std::fill(spare->pixels.begin(), spare->pixels.end(), 0u);
+        }
+        return spare;
+    }
+    spare.reset();
+    return std::make_shared<Surface>(width, height, 0u);
+}
+
+}  // namespace
+
+WORD createBitmapObject(int width, int height, bool monochrome, BitmapFill fill)
 {
     if (width < 1 || height < 1 || width > 32767 || height > 32767 ||
         static_cast<long long>(width) * height > maxBitmapPixels) {
         return 0;
     }
     try {
-        return addObject(BitmapObject{std::make_shared<Surface>(width, height, 0u), monochrome});
+        return addObject(BitmapObject{newPixels(width, height, fill), monochrome});
     } catch (const std::bad_alloc&) {
         return 0;
+    }
+}
+
+void keepSparePixels(std::shared_ptr<Surface> pixels)
+{
+    if (pixels && pixels.use_count() == 1) {
+        sparePixels() = std::move(pixels);
     }
 }
 

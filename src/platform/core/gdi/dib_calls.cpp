@@ -85,7 +85,9 @@ HBITMAP CreateDIBitmap(HDC dc, const BITMAPINFOHEADER* header, DWORD init, const
         dib->rowBytes = platform::dibRowBytes(checked->biWidth, checked->biBitCount);
     }
     const int rows = checked->biHeight < 0 ? -checked->biHeight : checked->biHeight;
-    const WORD handle = createBitmapObject(checked->biWidth, rows, monochrome);
+    // A colour bitmap made with its bits gets every pixel from them below.
+    const WORD handle = createBitmapObject(checked->biWidth, rows, monochrome,
+                                           dib && !monochrome ? BitmapFill::Overwritten : BitmapFill::Black);
     if (handle == 0 || !dib) {
         return HBITMAP(handle);
     }

@@ -132,11 +132,23 @@ void DibView::decodeRow(int y, int count, std::uint32_t* out) const
             out[x] = lookUp((row[x >> 3] >> (7 - (x & 7))) & 1u);
         }
         break;
-    case 4:
-        for (int x = 0; x < count; ++x) {
-            out[x] = lookUp((x & 1) ? (row[x >> 1] & 0x0Fu) : (row[x >> 1] >> 4u));
+    case 4: {
+        // Views are 4-bit and big: each byte gives two pixels through a table of all 16 indexes.
+        std::uint32_t table[16];
+        for (unsigned index = 0; index < 16; ++index) {
+            table[index] = lookUp(index);
+        }
+        const int pairs = count / 2;
+        for (int i = 0; i < pairs; ++i) {
+            const BYTE both = row[i];
+            out[2 * i] = table[both >> 4];
+            out[2 * i + 1] = table[both & 0x0F];
+        }
+        if (count & 1) {
+            out[count - 1] = table[row[pairs] >> 4];
         }
         break;
+    }
     case 8:
         for (int x = 0; x < count; ++x) {
             out[x] = lookUp(row[x]);

@@ -152,6 +152,9 @@ BOOL DeleteObject(HGDIOBJ object)
     // Stock objects ignore deletion. Removing the table entry drops the handle; DCs that still
     // hold the pixels or the font keep their share of them.
     if (!found->stock) {
+        if (BitmapObject* bitmap = std::get_if<BitmapObject>(&found->value)) {
+            keepSparePixels(std::move(bitmap->pixels));
+        }
         removeObject(object.value);
     }
     return TRUE;

@@ -81,7 +81,14 @@ inline bool isLightColor(COLORREF color)
 // Allocation of bitmaps is refused beyond this many pixels, so a hostile size fails cleanly.
 constexpr long long maxBitmapPixels = 64LL * 1024 * 1024;
 
-// A new bitmap object filled with black, or 0 for a size outside 1..32767 or too many pixels.
-WORD createBitmapObject(int width, int height, bool monochrome);
+// What a new bitmap's pixels hold: black, or whatever was there because the caller writes every
+// pixel at once.
+enum class BitmapFill { Black, Overwritten };
+
+// A new bitmap object, or 0 for a size outside 1..32767 or too many pixels.
+WORD createBitmapObject(int width, int height, bool monochrome, BitmapFill fill = BitmapFill::Black);
+
+// Keeps the pixels of a deleted bitmap that nothing else holds, for the next bitmap of that size.
+void keepSparePixels(std::shared_ptr<Surface> pixels);
 
 }  // namespace platform::gdi

@@ -200,8 +200,12 @@ int EnableMenuItem(HMENU menu, UINT item, UINT flags)
         return -1;
     }
     const int previous = static_cast<int>(found->flags & (MF_GRAYED | MF_DISABLED));
-    found->flags = (found->flags & ~(MF_GRAYED | MF_DISABLED)) | (flags & (MF_GRAYED | MF_DISABLED));
-    menuChanged(owner);
+    const UINT changed = (found->flags & ~(MF_GRAYED | MF_DISABLED)) | (flags & (MF_GRAYED | MF_DISABLED));
+    // The program sets whole groups of items on every view change; only a real change is shown.
+    if (changed != found->flags) {
+        found->flags = changed;
+        menuChanged(owner);
+    }
     return previous;
 }
 
@@ -213,8 +217,11 @@ int CheckMenuItem(HMENU menu, UINT item, UINT flags)
         return -1;
     }
     const int previous = static_cast<int>(found->flags & MF_CHECKED);
-    found->flags = (found->flags & ~MF_CHECKED) | (flags & MF_CHECKED);
-    menuChanged(owner);
+    const UINT changed = (found->flags & ~MF_CHECKED) | (flags & MF_CHECKED);
+    if (changed != found->flags) {
+        found->flags = changed;
+        menuChanged(owner);
+    }
     return previous;
 }
 
