@@ -2,7 +2,9 @@
 // size and display size, what a tool command ends first (text entry, a floating area, an object
 // button), and the commands that leave the footprint alone.
 #include "app/common/floating_area.h"
+#include "app/editor/text_tool.h"
 #include "app/panels/panel_commands.h"
+#include "core/user/window_backend.h"
 #include "app/screen/screen_window.h"
 #include "panel_fixture.h"
 
@@ -13,39 +15,10 @@ using namespace tool_panel;
 
 class PanelCommands : public PanelFixture {
   protected:
-    void SetUp() override
-    {
-        startWithPanel();
-        previousHooks_ = SetPanelCommandHooks(PanelCommandHooks{endText});
-        calls().clear();
-    }
-    void TearDown() override { SetPanelCommandHooks(previousHooks_); }
+    void SetUp() override { startWithPanel(); }
 
     // As the panel sends it.
     void command(WPARAM id, LPARAM value = 0) { SendMessage(mainWindow(), WM_USER, id, value); }
-
-    static std::vector<std::string>& calls()
-    {
-        static std::vector<std::string> recorded;
-        return recorded;
-    }
-    static int& endTextResult()
-    {
-        static int result = 1;
-        return result;
-    }
-
-  private:
-    static int endText(HWND, DRAW_STATE& state)
-    {
-        calls().push_back("EndText");
-        if (endTextResult()) {
-            state.bTextOn = 0;
-        }
-        return endTextResult();
-    }
-
-    PanelCommandHooks previousHooks_;
 };
 
 TEST_F(PanelCommands, CursorForEveryToolShapeSizeAndDisplaySize)
@@ -130,49 +103,55 @@ TEST_F(PanelCommands, BrushSettingsWaitForTheNextBrushTool)
 TEST_F(PanelCommands, ToolCommandsEndTextEntryExceptBetweenTextKinds)
 {
     command(kCmdTextBrush);
-    drawState().bTextOn = 1;
+    ASSERT_EQ(StartText(mainWindow(), drawState(), 10, 10), 1);
+    ASSERT_EQ(drawState().bTextOn, 1);
     command(kCmdTextKnife);
     command(kCmdTextBrush);
-    EXPECT_TRUE(calls().empty()) << "switching the text kind keeps the entry";
-    EXPECT_EQ(drawState().bTextOn, 1);
+    EXPECT_EQ(drawState().bTextOn, 1) << "switching the text kind keeps the entry";
     command(kCmdSize, 0x00010002);
     command(kCmdHeight, 80);
-    EXPECT_TRUE(calls().empty()) << "brush settings are no tool change";
+    EXPECT_EQ(drawState().bTextOn, 1) << "brush settings are no tool change";
+    platform::CaretInfo caret;
+    EXPECT_TRUE(platform::caretInfo(&caret));
 
     command(kCmdBrush);
-    EXPECT_EQ(calls(), std::vector<std::string>{"EndText"});
     EXPECT_EQ(drawState().bTextOn, 0);
+    EXPECT_FALSE(platform::caretInfo(&caret)) << "the caret went with the entry";
     EXPECT_EQ(drawState().Tool, BRUSH);
 }
 
-TEST_F(PanelCommands, FailingToEndTextEndsTheProgram)
+TEST_F(PanelCommands, EndingTextFreesTheCaretPictureAndTheProgramGoesOn)
 {
     command(kCmdTextBrush);
-    drawState().bTextOn = 1;
-    endTextResult() = 0;
+    ASSERT_EQ(StartText(mainWindow(), drawState(), 10, 10), 1);
+    EXPECT_TRUE(drawState().TextAttr.hBitmap);
     command(kCmdFill);
-    endTextResult() = 1;
-    EXPECT_EQ(calls(), std::vector<std::string>{"EndText"});
-    EXPECT_FALSE(programRunning());
-    EXPECT_TRUE(quitPosted());
+    EXPECT_FALSE(drawState().TextAttr.hBitmap);
+    EXPECT_EQ(drawState().Tool, FILL);
+    EXPECT_TRUE(programRunning());
 }
 
 TEST_F(PanelCommands, ToolCommandsDropAFloatingArea)
 {
-    // A one-cell area of height 90 floats over cell (3, 4) of the depth view.
+    // A one-cell area of height 90 floats over cell (3, 4) of the depth view; the knife, and the
+    // text tools too, put it down before they start.
     COPY_PASTE& area = drawState().CopyPaste;
-    ASSERT_EQ(area.AreaData.AllocMatrix(mainWindow(), 1, 1), 1);
-    area.AreaData.X[0].Y[0] = 90;
-    area.nAreaX = 3;
-    area.nAreaY = 4;
-    area.nAreaWidth = 1;
-    area.nAreaHeight = 1;
-    STARTAREA(drawState());
-    command(kCmdShape, 0x00010001);
-    EXPECT_EQ(area.bAreaSelected, 1);
-    command(kCmdKnife);
-    EXPECT_EQ(area.bAreaSelected, 0);
-    EXPECT_EQ(drawState().RelivoData->X[3].Y[4], 90);
+    for (WPARAM tool : {kCmdKnife, kCmdTextBrush}) {
+        SCOPED_TRACE(tool);
+        drawState().RelivoData->X[3].Y[4] = 0;
+        ASSERT_EQ(area.AreaData.AllocMatrix(mainWindow(), 1, 1), 1);
+        area.AreaData.X[0].Y[0] = 90;
+        area.nAreaX = 3;
+        area.nAreaY = 4;
+        area.nAreaWidth = 1;
+        area.nAreaHeight = 1;
+        STARTAREA(drawState());
+        command(kCmdShape, 0x00010001);
+        EXPECT_EQ(area.bAreaSelected, 1);
+        command(tool);
+        EXPECT_EQ(area.bAreaSelected, 0);
+        EXPECT_EQ(drawState().RelivoData->X[3].Y[4], 90);
+    }
 }
 
 // Every tool command deselects the object buttons; other commands leave them.

@@ -267,51 +267,53 @@ TEST_F(ScreenScrollTest, RangesAgreeWithTheClientAroundEveryBarThreshold)
     }
 }
 
-// While a text entry is open, every scroll moves the caret with the view.
-struct CaretMoves {
-    static inline int calls = 0;
-    static inline int result = 1;
-    static inline int originWhenCalled = -1;
-    static int update(HWND hWnd, DRAW_STATE&)
-    {
-        ++calls;
-        originWhenCalled = static_cast<std::int16_t>(GetWindowWord(hWnd, kScreenWordHScrollPos));
-        return result;
-    }
-};
-
+// While a text entry is open, every scroll moves the caret with the view (the editor's
+// UpdateCaret, called by the screen window).
 class ScreenCaretScrollTest : public ScreenWindowTest {
   protected:
     ScreenCaretScrollTest()
     {
-        CaretMoves::calls = 0;
-        CaretMoves::result = 1;
-        previous_ = SetScreenCallbacks(ScreenCallbacks{&CaretMoves::update});
         showBitmap(560, 400);
+        state_.hScreen = screen_;
+        state_.hInstance = instance_;
+        state_.TextAttr.nCurXLoc = 100;
+        state_.TextAttr.nCurYLoc = 50;
     }
-    ~ScreenCaretScrollTest() override { SetScreenCallbacks(previous_); }
-    ScreenCallbacks previous_;
+    ~ScreenCaretScrollTest() override { DestroyCaret(); }
+    static platform::CaretInfo caret()
+    {
+        platform::CaretInfo info;
+        EXPECT_TRUE(platform::caretInfo(&info));
+        return info;
+    }
 };
 
 TEST_F(ScreenCaretScrollTest, CaretFollowsOnlyAnOpenTextEntryAndOnlyWhenTheViewMoved)
 {
     scroll(WM_HSCROLL, SB_LINERIGHT);
-    EXPECT_EQ(CaretMoves::calls, 0);
+    platform::CaretInfo none;
+    EXPECT_FALSE(platform::caretInfo(&none)) << "no entry, no caret";
     state_.bTextOn = 1;
     scroll(WM_HSCROLL, SB_LINERIGHT);
-    EXPECT_EQ(CaretMoves::calls, 1);
-    EXPECT_EQ(CaretMoves::originWhenCalled, 18);
+    EXPECT_EQ(caret().window, screen_);
+    EXPECT_EQ(caret().rect.left, 100 - 18);
+    EXPECT_EQ(caret().rect.top, 50);
+    SetCaretPos(0, 0);
     scroll(WM_HSCROLL, SB_THUMBTRACK, 100);
     scroll(WM_VSCROLL, SB_LINEUP); // already at the top
-    EXPECT_EQ(CaretMoves::calls, 1);
+    EXPECT_EQ(caret().rect.left, 0) << "the view did not move, so neither did the caret";
 }
 
 TEST_F(ScreenCaretScrollTest, CaretThatCannotMoveEndsTheScreenWindow)
 {
+    // A caret picture the program does not have: the failure is reported and the window ends.
     state_.bTextOn = 1;
-    CaretMoves::result = 0;
+    state_.hInstance = HINSTANCE(static_cast<WORD>(0x7FFF));  // a module without the pictures
+    driver_.setDefaultMessageBoxAnswer(IDOK);
     scroll(WM_VSCROLL, SB_LINEDOWN);
     EXPECT_FALSE(IsWindow(screen_));
+    ASSERT_FALSE(driver_.messageBoxes().empty());
+    EXPECT_EQ(driver_.messageBoxes().back().text, "Can't load bitmap crt96");
 }
 
 // Zoomed, the ranges count matrix cells: the matrix size less the whole cells the client shows.

@@ -1,6 +1,8 @@
 // The main window's keys: the up and down arrows step the drawing height through the tool panel's
-// height spin, which reports the value back so that nHeight takes it.
+// height spin, which reports the value back so that nHeight takes it; every other key goes to an
+// open text entry.
 #include "app/editor/keyboard.h"
+#include "app/editor/text_tool.h"
 
 namespace {
 
@@ -40,7 +42,7 @@ void stepHeight(HWND hPanel, DRAW_STATE& DrawState, int direction)
 // is released.
 constexpr LPARAM kWasDownBit = LPARAM{1} << 30;
 
-int ProcessKeyDown(HWND /*hWnd*/, HWND hPanel, DRAW_STATE& DrawState, WPARAM key, LPARAM keyData)
+int ProcessKeyDown(HWND hWnd, HWND hPanel, DRAW_STATE& DrawState, WPARAM key, LPARAM keyData)
 {
     if (key == VK_UP || key == VK_DOWN) {
         if (keyData & kWasDownBit) {
@@ -49,6 +51,9 @@ int ProcessKeyDown(HWND /*hWnd*/, HWND hPanel, DRAW_STATE& DrawState, WPARAM key
         stepHeight(hPanel, DrawState, key == VK_UP ? 1 : -1);
         return 1;
     }
-    // Other keys belong to a text entry in progress, which comes with the text tool.
+    // Every other key belongs to a text entry in progress, if there is one.
+    if (DrawState.bTextOn) {
+        return WriteText(hWnd, DrawState, key, (static_cast<DWORD>(keyData) >> 16) & 0xFF);
+    }
     return 1;
 }

@@ -5,6 +5,7 @@
 #include "app/editor/fill_tool.h"
 #include "app/editor/line_tool.h"
 #include "app/editor/screen_pointer.h"
+#include "app/editor/text_tool.h"
 #include "app/editor/view_redraw.h"
 #include "engine/editor/undo.h"
 
@@ -60,9 +61,6 @@ int arrowPress(HWND hWnd, DRAW_STATE& DrawState, POINT pointer)
     return DOARROW(hWnd, DrawState, pointer.x, pointer.y);
 }
 
-// The text tools' press: the text entry plugs in here (StartText with the pointer in client
-// coordinates); until it does, a press with a text tool changes nothing.
-int textPress(HWND /*hWnd*/, DRAW_STATE& /*DrawState*/, POINT /*pointer*/) { return 1; }
 
 void chooseArrowTool(HWND hPanel)
 {
@@ -111,7 +109,7 @@ int PROCESSSCREENACTION(HWND hWnd, WPARAM wParam, LPARAM /*lParam*/, DRAW_STATE&
         RECT client;
         GetClientRect(DrawState.hScreen, &client);
         const POINT pointer = ScreenPointer(DrawState);
-        return InsideClient(client, pointer) ? textPress(hWnd, DrawState, pointer) : 1;
+        return InsideClient(client, pointer) ? StartText(hWnd, DrawState, pointer.x, pointer.y) : 1;
     }
     case ARROW: {
         RECT client;

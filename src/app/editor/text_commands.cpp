@@ -1,7 +1,9 @@
-// The Text menu: the seven style toggles of the text tool, each with its check mark. Rounded and
-// Angled exclude each other. The font choice comes with the text tool; until then it does nothing.
-#include "app/common/command_steps.h"
+// The Text menu: the seven style toggles of the text tool, each with its check mark (Rounded and
+// Angled exclude each other), and the font dialog, after which an open caret takes the new size.
 #include "app/common/command_ids.h"
+#include "app/common/command_steps.h"
+#include "app/editor/font_dialog.h"
+#include "app/editor/text_tool.h"
 
 namespace {
 
@@ -31,6 +33,16 @@ CommandResult toggleExclusiveStyle(CommandContext& context)
     return CommandResult::Done;
 }
 
+// The font dialog's failures are reported inside it and are never fatal; a caret that cannot be
+// loaded for the new size is.
+CommandResult chooseFont(CommandContext& context)
+{
+    if (GetFont(context.hWnd, context.DrawState) && !UpdateCaret(context.hWnd, context.DrawState)) {
+        return CommandResult::Fatal;
+    }
+    return CommandResult::Done;
+}
+
 using namespace command;
 
 constexpr CommandEntry kCommands[] = {
@@ -41,6 +53,7 @@ constexpr CommandEntry kCommands[] = {
     {kReverseVideo, toggleStyle<&TEXT_ATTR::bReverse, kReverseVideo>},
     {kRounded, toggleExclusiveStyle<&TEXT_ATTR::bRounded, kRounded, &TEXT_ATTR::bAngled, kAngled>},
     {kAngled, toggleExclusiveStyle<&TEXT_ATTR::bAngled, kAngled, &TEXT_ATTR::bRounded, kRounded>},
+    {kFont, chooseFont},
 };
 
 } // namespace

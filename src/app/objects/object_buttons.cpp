@@ -3,6 +3,7 @@
 #include "app/common/screen_protocol.h"
 #include "app/editor/area.h"
 #include "app/editor/clipboard.h"
+#include "app/editor/text_tool.h"
 #include "app/objects/object_panel.h"
 #include "app/panels/tool_panel.h"
 #include "app/views/views.h"
@@ -92,7 +93,10 @@ bool ObjectFitsView(HWND hWnd, const DRAW_STATE& DrawState)
 
 int PROCESSOBJECTCOMMAND(HWND hWnd, WPARAM wParam, DRAW_STATE& DrawState)
 {
-    // Text entry ends here once the text tool exists; until then it never runs.
+    // An object button ends a text entry in progress and drops a floating area before it acts.
+    if (DrawState.bTextOn && !EndText(hWnd, DrawState)) {
+        return 0;
+    }
     COPY_PASTE& paste = DrawState.CopyPaste;
     if (paste.bAreaSelected && !REMOVEAREA(hWnd, DrawState)) {
         return 0;

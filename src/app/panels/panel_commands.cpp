@@ -1,22 +1,16 @@
 #include "panel_commands.h"
 
 #include "app/editor/area.h"
+#include "app/editor/text_tool.h"
 #include "app/panels/tool_panel.h"
 #include "app/common/screen_protocol.h"
 #include "app/common/object_panel_protocol.h"
 #include "engine/editor/brush.h"
 
-#include <utility>
-
 namespace {
 
 using namespace tool_panel;
 
-PanelCommandHooks& hooks()
-{
-    static PanelCommandHooks installed;
-    return installed;
-}
 
 bool isToolCommand(WPARAM command)
 {
@@ -44,9 +38,8 @@ bool isBrushTool(DRAW_TOOL tool)
 // kinds), a floating area is dropped and no object button stays selected.
 bool leavePreviousTool(HWND hWnd, WPARAM command, DRAW_STATE& DrawState)
 {
-    const PanelCommandHooks& installed = hooks();
     const bool textKind = command == kCmdTextBrush || command == kCmdTextKnife;
-    if (DrawState.bTextOn && !textKind && installed.EndText && !installed.EndText(hWnd, DrawState)) {
+    if (DrawState.bTextOn && !textKind && !EndText(hWnd, DrawState)) {
         return false;
     }
     if (DrawState.CopyPaste.bAreaSelected && !REMOVEAREA(hWnd, DrawState)) {
@@ -74,11 +67,6 @@ void chooseBrushTool(DRAW_STATE& DrawState, DRAW_TOOL tool)
 }
 
 } // namespace
-
-PanelCommandHooks SetPanelCommandHooks(const PanelCommandHooks& installed)
-{
-    return std::exchange(hooks(), installed);
-}
 
 int BrushCursorCode(const DRAW_STATE& DrawState)
 {

@@ -5,19 +5,10 @@
 #include "engine/data/draw_state.h"
 #include "win16.h"
 
-// What a tool command ends first besides a floating area (which it drops): a text entry in
-// progress. EndText is handed the main window and the design state and returns 1, or 0 after
-// reporting a failure. When it is not installed it is skipped (no entry can be in progress).
-struct PanelCommandHooks {
-    int (*EndText)(HWND hWnd, DRAW_STATE& DrawState) = nullptr;
-};
-// Installs the hooks and returns the previous ones.
-PanelCommandHooks SetPanelCommandHooks(const PanelCommandHooks& hooks);
-
 // The cursor index for a brush-type tool (BRUSH, KNIFE, LINEBRUSH, LINEKNIFE) with the current
 // brush shape and size in the current display size.
 int BrushCursorCode(const DRAW_STATE& DrawState);
 
 // Applies a panel command (WM_USER from the panel: the command in wParam, the value in the low
-// word of lParam). 1, or 0 when ending a text entry failed; the main window then ends the program.
+// word of lParam). 1, or 0 when ending a text entry or dropping a floating area failed; the main window then ends the program.
 int PROCESSPANELCOMMAND(HWND hWnd, WPARAM wParam, LPARAM lParam, DRAW_STATE& DrawState);

@@ -30,7 +30,6 @@ namespace screen_detail {
 struct ScreenModule {
     DRAW_STATE* DrawState = nullptr;
     HCURSOR phCursor[kCursorTableSize] = {};
-    ScreenCallbacks callbacks;
     // Set while UpdateScrollSize changes the ranges: the size messages that showing or hiding a
     // bar sends then are the scroll sizing's own business.
     bool settingScrollRanges = false;

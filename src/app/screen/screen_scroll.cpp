@@ -3,6 +3,7 @@
 // Up/Down) moves by what the window shows, a notch of the mouse wheel by three arrow steps, and
 // the thumbs are as long as the part shown. Thumb tracking is ignored.
 #include "app/views/views.h"
+#include "app/editor/text_tool.h"
 #include "app/screen/screen_operations.h"
 #include "engine/data/draw_state.h"
 
@@ -172,9 +173,8 @@ int scrollTo(HWND hWnd, const ScrollAxis& axis, int next)
     } else {
         SendMessage(hWnd, kScreenRepaint, 0, 0);
     }
-    const auto& callbacks = screen_detail::screenModule().callbacks;
-    if (DrawState && DrawState->bTextOn && callbacks.UpdateCaret &&
-        !callbacks.UpdateCaret(hWnd, *DrawState)) {
+    // An open text entry's caret moves with the view.
+    if (DrawState && DrawState->bTextOn && !UpdateCaret(hWnd, *DrawState)) {
         return 0;
     }
     return 1;

@@ -5,7 +5,6 @@
 #include "engine/data/draw_state.h"
 
 #include <cstdint>
-#include <utility>
 
 namespace screen_detail {
 
@@ -201,7 +200,3 @@ LRESULT SCREENWNDFN(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
     }
 }
 
-ScreenCallbacks SetScreenCallbacks(const ScreenCallbacks& callbacks)
-{
-    return std::exchange(screenModule().callbacks, callbacks);
-}

@@ -23,13 +23,3 @@ inline constexpr char gszScreenName[] = "Screen";
 // Registers the class "Screen". The result of the registration.
 BOOL REGISTERSCREENCLASS(HINSTANCE hInstance);
 LRESULT SCREENWNDFN(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
-
-// The part of the text tool that the screen window calls while it scrolls. It is handed the
-// screen window and the design state and returns 1, or 0 after reporting a failure. When it is not
-// installed it is skipped.
-struct ScreenCallbacks {
-    // Moves the text caret with the view.
-    int (*UpdateCaret)(HWND hWnd, DRAW_STATE& DrawState) = nullptr;
-};
-// Installs the callbacks (the program does this once at start-up) and returns the previous ones.
-ScreenCallbacks SetScreenCallbacks(const ScreenCallbacks& callbacks);

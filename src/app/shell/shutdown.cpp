@@ -82,6 +82,7 @@ void ShutDown(ProgramState& program)
     freeBlock(state.hInfoMem);
     unlockAndFreeBlock(state.hUpdateMem);
     freeBlock(state.TextAttr.hFontMem);
+    deleteGdiObject(state.TextAttr.hBitmap);
     deleteGdiObject(state.hBitmap);
 
     state.BitMap.DeallocBM();

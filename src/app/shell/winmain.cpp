@@ -1,6 +1,7 @@
 #include "app/animation/frame_list_dialog.h"
 #include "winmain.h"
 
+#include "app/editor/font_dialog.h"
 #include "app/editor/change_height_dialog.h"
 #include "app/files/file_dialog.h"
 #include "app/files/resize_dialog.h"
@@ -32,6 +33,7 @@ void RegisterProgramTemplates(HINSTANCE hInstance)
     RegisterFileDialogs(hInstance);
     RegisterDimensionDialog(hInstance);
     RegisterViewDialogs(hInstance);
+    RegisterFontDialog(hInstance);
     RegisterChangeHeightDialog(hInstance);
     RegisterPrintDialogs(hInstance);
     RegisterAnimationDialogs(hInstance);
