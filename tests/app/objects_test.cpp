@@ -235,6 +235,32 @@ TEST_F(ObjectsTest, DeleteWithNoButtonClickedAndTheStereogramViewTakesNoObject)
     EXPECT_TRUE(menuGrey(command::kPasteObject));
 }
 
+TEST_F(ObjectsTest, AStripObjectButtonIsRefusedInTheDepthViewAndPlacedInTheStrip)
+{
+    writeObject("dots.rdo", {{1, 2, 4}, {5, 6, 7}}, 1);
+    addObject("dots.rdo");
+    ASSERT_TRUE(paste().hObjectBitmap[0]) << boxesShown();
+    const std::size_t boxes = driver.messageBoxes().size();
+    finishInput();
+    driver.after(20).mouseMove(Driver::screenPoint(button(0), 10, 10)).mouseDown();
+    driver.after(20).mouseUp();
+    finishInput();
+    ASSERT_EQ(driver.messageBoxes().size(), boxes + 1) << boxesShown();
+    EXPECT_EQ(boxTexts().back(),
+              "Object Pasting Error|You can't paste a STRIP object into\nthe TWO DIMENSIONAL edit screen.");
+    EXPECT_EQ(paste().bAreaSelected, 0);
+    EXPECT_EQ(drawState().Tool, ARROW);
+    EXPECT_FALSE(paste().ObjectData.bAllocated);
+
+    choose(command::kThreeDStrip);
+    choose(command::kReplace);
+    pickAndDrop(0, 20, 30);
+    ASSERT_EQ(paste().bAreaSelected, 1) << boxesShown();
+    EXPECT_EQ(rowsOf(paste().AreaData, 0, 0, 3, 2), Rows({{1, 2, 4}, {5, 6, 7}}));
+    clickDesign(60, 200);
+    EXPECT_EQ(rowsOf(*drawState().RandomDots, 20, 30, 3, 2), Rows({{1, 2, 4}, {5, 6, 7}}));
+}
+
 TEST_F(ObjectsTest, NineButtonsFullThenAFreedButtonIsFilledFirst)
 {
     for (int i = 0; i < 10; ++i) {
