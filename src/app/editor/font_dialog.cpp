@@ -2,6 +2,7 @@
 // and the example window.
 #include "app/editor/font_dialog.h"
 #include "app/common/attribute_block.h"
+#include "app/common/dialog_procedure.h"
 #include "app/common/spin_attributes.h"
 #include "app/editor/text_tool.h"
 #include "spin/spin.h"
@@ -22,7 +23,7 @@ constexpr int kExampleHeight = 130;
 // The open dialog's working values; only one font dialog is ever open.
 struct OpenFontDialog {
     DRAW_STATE* state = nullptr;
-    HGLOBAL hSpinSize;
+    SpinBlock spinSize;
     HWND hExample;
     std::int16_t nFontSize = 0;
     char cFontName[kFontNameLength] = {};
@@ -60,9 +61,10 @@ bool fillFaceList(HWND hDlg, const TEXT_ATTR& text)
     return true;
 }
 
-bool initialise(HWND hDlg, DRAW_STATE* state)
+bool initialise(HWND hDlg, LPARAM parameter)
 {
     gDialog = OpenFontDialog{};
+    DRAW_STATE* state = platform::paramPointer<DRAW_STATE>(parameter);
     if (!state) {
         ReportStop(hDlg, "Invalid design state for the font dialog.", "Program Error");
         return false;
@@ -71,13 +73,8 @@ bool initialise(HWND hDlg, DRAW_STATE* state)
     gDialog.nFontSize = state->TextAttr.nFontSize;
     std::memcpy(gDialog.cFontName, state->TextAttr.cFontName, kFontNameLength);
     gDialog.cFontName[kFontNameLength - 1] = '\0';
-    gDialog.hSpinSize = GlobalAlloc(GMEM_MOVEABLE, sizeof(SPIN_ATTR));
-    if (!gDialog.hSpinSize) {
-        ReportStop(hDlg, "Can't allocate memory for spin attributes", "Memory Error");
-        return false;
-    }
-    if (!ConfigureSpin(hDlg, kSizeSpin, gDialog.hSpinSize, "SIZE", gDialog.nFontSize, kSmallestSize, kLargestSize,
-                       kSizeStep, 0)) {
+    if (!gDialog.spinSize.configure(hDlg, kSizeSpin, "SIZE", gDialog.nFontSize, kSmallestSize, kLargestSize,
+                                    kSizeStep, 0)) {
         return false;
     }
     SetDlgItemText(hDlg, kFaceName, gDialog.cFontName);
@@ -133,6 +130,20 @@ BOOL onCommand(HWND hDlg, WPARAM wParam, LPARAM lParam)
     }
 }
 
+// The example window and its class go with the dialog, the spin's block with the dialog's state.
+void release(HWND)
+{
+    if (gDialog.hExample) {
+        DestroyWindow(gDialog.hExample);
+    }
+    if (gDialog.state) {
+        UnregisterClass(kExampleClass, gDialog.state->hInstance);
+    }
+    gDialog = OpenFontDialog{};
+}
+
+const DialogSteps kSteps{initialise, onCommand, release};
+
 }  // namespace
 
 int ENUMFONTCALLBACK(const LOGFONT* lpLogFont, const TEXTMETRIC* /*lpTextMetric*/, int /*nFontType*/, void* data)
@@ -170,32 +181,14 @@ int GetFont(HWND hWnd, DRAW_STATE& DrawState)
 
 BOOL GETFONTDLGFN(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    switch (message) {
-    case WM_INITDIALOG:
-        if (!initialise(hDlg, platform::paramPointer<DRAW_STATE>(lParam))) {
-            EndDialog(hDlg, 0);
-        }
-        return TRUE;
-    case WM_COMMAND:
-        return onCommand(hDlg, wParam, lParam);
-    case WM_PAINT:
+    if (message == WM_PAINT) {
+        // The example is drawn over the dialog's own painting, which goes on as usual.
         if (gDialog.state && !drawExample(hDlg)) {
             EndDialog(hDlg, 0);
         }
         return FALSE;
-    case WM_DESTROY:
-        if (gDialog.hExample) {
-            DestroyWindow(gDialog.hExample);
-        }
-        if (gDialog.state) {
-            UnregisterClass(kExampleClass, gDialog.state->hInstance);
-        }
-        FreeSpinBlock(gDialog.hSpinSize);
-        gDialog = OpenFontDialog{};
-        return TRUE;
-    default:
-        return FALSE;
     }
+    return RunDialogSteps(hDlg, message, wParam, lParam, kSteps);
 }
 
 BOOL REGISTERTEXTEXAMPLECLASS(HINSTANCE hInstance)
