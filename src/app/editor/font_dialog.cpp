@@ -103,7 +103,10 @@ BOOL onCommand(HWND hDlg, WPARAM wParam, LPARAM lParam)
             if (index != LB_ERR &&
                 SendDlgItemMessage(hDlg, kFaceList, LB_GETTEXTLEN, static_cast<WPARAM>(index), 0) < kFontNameLength) {
                 SendDlgItemMessage(hDlg, kFaceList, LB_GETTEXT, static_cast<WPARAM>(index), platform::pointerParam(name));
-                std::strncpy(gDialog.cFontName, name, kFontNameLength - 1);
+                // The length was checked above; the copy still stops short of the record's end.
+                const std::size_t length = strnlen(name, kFontNameLength - 1);
+                std::memcpy(gDialog.cFontName, name, length);
+                gDialog.cFontName[length] = '\0';
                 SetDlgItemText(hDlg, kFaceName, gDialog.cFontName);
                 drawExample(hDlg);
             }
