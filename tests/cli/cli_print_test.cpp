@@ -1,6 +1,7 @@
 // relivo-cli print, checked as a user would check a PDF: pdfinfo for pages and paper, pdfimages
 // for the embedded band pictures, which must be the generator's pixels exactly.
 #include "cli_runner.h"
+#include "../engine/generator_band.h"
 
 #include "engine/data/draw_state.h"
 #include "engine/files/design_file_writer.h"
@@ -42,27 +43,9 @@ struct PrintDesign {
     }
 
     // The band as the generator makes it, as 0xRRGGBB pixels top-down.
-    std::vector<std::uint32_t> band(UINT width, UINT rows, int colors, RECT rect, std::int16_t strip)
+    std::vector<std::uint32_t> band(UINT width, UINT rows, int colors, RECT rect, std::int16_t strip) const
     {
-        BIT_MAP bm;
-        const UINT bits = colors == 2 ? 1 : 4;
-        EXPECT_EQ(bm.AllocBM(HWND{}, width, rows, bits), 1);
-        EXPECT_EQ(MakeThreeDim(HWND{}, bm, state, rect, strip, bits == 1 ? 0 : 1), 1);
-        std::vector<std::uint32_t> pixels;
-        for (UINT y = 0; y < rows; ++y) {
-            for (UINT x = 0; x < width; ++x) {
-                if (bits == 1) {
-                    const BYTE* row = bm.lpBitdata + y * deviceRowBytes(width);
-                    pixels.push_back((row[x / 8] & (0x80 >> (x % 8))) ? 0xFFFFFFu : 0u);
-                } else {
-                    const BYTE* row = bm.lpBitdata + (rows - 1 - y) * dibRowBytes(width, 4);
-                    const int index = (x % 2) ? row[x / 2] & 0x0F : row[x / 2] >> 4;
-                    const BYTE* bgr = &gcColorArray[index * 3];
-                    pixels.push_back((std::uint32_t{bgr[2]} << 16) | (std::uint32_t{bgr[1]} << 8) | bgr[0]);
-                }
-            }
-        }
-        return pixels;
+        return generatorBand(state, width, rows, colors, rect, strip);
     }
 };
 
