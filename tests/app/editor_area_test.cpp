@@ -20,20 +20,8 @@ namespace app_test {
 namespace {
 
 using platform::testing::Driver;
-using Rows = std::vector<std::vector<int>>;
 
 constexpr std::uint32_t kCyan = 0x0000FFFF;
-
-Rows rowsOf(const DATA_MATRIX& m, int left, int top, int width, int height)
-{
-    Rows rows(height, std::vector<int>(width));
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            rows[y][x] = m.X[left + x].Y[top + y];
-        }
-    }
-    return rows;
-}
 
 class AreaTest : public FilesFixture {
   protected:

@@ -48,6 +48,19 @@ inline std::vector<BYTE> cellsOf(const DATA_MATRIX& matrix)
     return {matrix.cells(), matrix.cells() + static_cast<std::size_t>(matrix.uWidth) * matrix.uHeight};
 }
 
+// A rectangle of a matrix as rows of heights, top row first, for comparing with a table written out.
+using Rows = std::vector<std::vector<int>>;
+inline Rows rowsOf(const DATA_MATRIX& m, int left, int top, int width, int height)
+{
+    Rows rows(height, std::vector<int>(width));
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            rows[y][x] = m.X[left + x].Y[top + y];
+        }
+    }
+    return rows;
+}
+
 inline std::string readFile(const std::filesystem::path& path)
 {
     std::ifstream in(path, std::ios::binary);

@@ -18,18 +18,6 @@ namespace app_test {
 namespace {
 
 using platform::testing::Driver;
-using Rows = std::vector<std::vector<int>>;
-
-Rows rowsOf(const DATA_MATRIX& m, int left, int top, int width, int height)
-{
-    Rows rows(height, std::vector<int>(width));
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            rows[y][x] = m.X[left + x].Y[top + y];
-        }
-    }
-    return rows;
-}
 
 std::string objectBytes(const Rows& rows, BOOL strip)
 {

@@ -7,6 +7,7 @@
 #include "engine/render/palette.h"
 #include "engine/render/stereogram.h"
 #include "../engine/generator_band.h"
+#include "../engine/print_example.h"
 #include "files_support.h"
 #include "spin/spin.h"
 
@@ -61,17 +62,7 @@ class PrintTest : public FilesFixture {
     // The request the print code works from on the Letter page, for checking printed pixels.
     PrintRequest letterRequest(DWORD width, DWORD height, int colors, BOOL quick = 0) const
     {
-        PrintRequest request;
-        request.nXPixels = 2400;
-        request.nYPixels = 3150;
-        request.dwWidth = width;
-        request.dwHeight = height;
-        request.bQuickPrint = quick;
-        request.nColors = colors;
-        request.uDesignWidth = 560;
-        request.uDesignHeight = 400;
-        request.nNumStrips = 7;
-        return request;
+        return examplePageRequest(width, height, colors, quick);
     }
 
     void resizeDesign(std::int16_t width)

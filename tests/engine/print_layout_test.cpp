@@ -2,26 +2,11 @@
 // rectangle of each band, checked against the worked example of a 300-dpi page.
 #include "engine/print/print_layout.h"
 #include "engine/print/print_size.h"
+#include "print_example.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// The example page: 2400 x 3150 pixels, 203 x 266 mm, and the start-up design of 560 x 400.
-PrintRequest examplePage(DWORD width, DWORD height, int colors, BOOL quick = 0)
-{
-    PrintRequest request;
-    request.nXPixels = 2400;
-    request.nYPixels = 3150;
-    request.dwWidth = width;
-    request.dwHeight = height;
-    request.bQuickPrint = quick;
-    request.nColors = colors;
-    request.uDesignWidth = 560;
-    request.uDesignHeight = 400;
-    request.nNumStrips = 7;
-    return request;
-}
 
 TEST(PrintSize, TheExamplePageFitsAt428PercentAndShowsItsSizeInInches)
 {
@@ -37,7 +22,7 @@ TEST(PrintSize, TheExamplePageFitsAt428PercentAndShowsItsSizeInInches)
 
 TEST(PrintLayout, BlackAndWhiteExampleHasNineBandsOf200RowsAndALastOf112)
 {
-    const PrintRequest request = examplePage(2396, 1712, 2);
+    const PrintRequest request = examplePageRequest(2396, 1712, 2);
     const PrintLayout layout = MakePrintLayout(request);
     EXPECT_EQ(layout.dwStripWidth, 342u);
     EXPECT_EQ(layout.nXSheets, 1u);
@@ -64,7 +49,7 @@ TEST(PrintLayout, BandsStayNear60000BytesAtEveryDepthAndWidth)
         {17, 2, 4, 1712},    {17, 16, 12, 1712},   {1000, 2, 128, 468},
     };
     for (const Case& c : cases) {
-        const PrintRequest request = examplePage(c.width, 1712, c.colors);
+        const PrintRequest request = examplePageRequest(c.width, 1712, c.colors);
         const SheetLayout sheet = MakeSheetLayout(request, MakePrintLayout(request), 0, 0);
         EXPECT_EQ(BandRowBytes(sheet.uWidth, c.colors), c.rowBytes) << c.width << " at " << c.colors;
         EXPECT_EQ(sheet.uBandHeight, c.bandHeight) << c.width << " at " << c.colors;
@@ -77,11 +62,11 @@ TEST(PrintLayout, BandsStayNear60000BytesAtEveryDepthAndWidth)
 
 TEST(PrintLayout, ASizeOfExactlyTwicePageWidthTakesTwoSheetColumns)
 {
-    const PrintRequest request = examplePage(4800, 1712, 16);
+    const PrintRequest request = examplePageRequest(4800, 1712, 16);
     const PrintLayout layout = MakePrintLayout(request);
     EXPECT_EQ(layout.nXSheets, 2u);
     EXPECT_EQ(MakeSheetLayout(request, layout, 1, 0).sheetWidth, 2400u);
-    EXPECT_EQ(MakePrintLayout(examplePage(4801, 1712, 16)).nXSheets, 3u);
+    EXPECT_EQ(MakePrintLayout(examplePageRequest(4801, 1712, 16)).nXSheets, 3u);
 }
 
 TEST(PrintLayout, BandRectanglesOfTheExampleFollowTheRoundingOfTheFloatExtents)
@@ -89,7 +74,7 @@ TEST(PrintLayout, BandRectanglesOfTheExampleFollowTheRoundingOfTheFloatExtents)
     // A full band is 200 / 4.2785716 = 46.744572 design rows: each band starts at
     // trunc(m x 46.744572 + 0.5) and ends at trunc(top + its extent - 0.5), so neighbouring
     // bands may share a row, and the last is cut at the design's last row.
-    const PrintRequest request = examplePage(2396, 1712, 2);
+    const PrintRequest request = examplePageRequest(2396, 1712, 2);
     const PrintLayout layout = MakePrintLayout(request);
     const SheetLayout sheet = MakeSheetLayout(request, layout, 0, 0);
     const std::pair<int, int> expected[] = {{0, 46},    {47, 93},   {93, 139},  {140, 186}, {187, 233},
@@ -106,7 +91,7 @@ TEST(PrintLayout, BandRectanglesOfTheExampleFollowTheRoundingOfTheFloatExtents)
 TEST(PrintLayout, SheetsFurtherRightAndDownStartWhereThePreviousSheetEnded)
 {
     // 1000% of 560 x 400: 5600 x 4000 printer pixels on three columns and two rows of sheets.
-    const PrintRequest request = examplePage(5600, 4000, 16);
+    const PrintRequest request = examplePageRequest(5600, 4000, 16);
     const PrintLayout layout = MakePrintLayout(request);
     ASSERT_EQ(layout.nXSheets, 3u);
     ASSERT_EQ(layout.nYSheets, 2u);
@@ -121,7 +106,7 @@ TEST(PrintLayout, SheetsFurtherRightAndDownStartWhereThePreviousSheetEnded)
 
 TEST(PrintLayout, QuickPrintRendersAtDesignResolutionAndStretchesEachBand)
 {
-    const PrintRequest request = examplePage(2396, 1712, 16, 1);
+    const PrintRequest request = examplePageRequest(2396, 1712, 16, 1);
     const PrintLayout layout = MakePrintLayout(request);
     EXPECT_EQ(layout.dwStripWidth, 80u);
     const SheetLayout sheet = MakeSheetLayout(request, layout, 0, 0);
