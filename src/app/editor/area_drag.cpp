@@ -1,6 +1,7 @@
 // Dragging a floating area to another place, and dragging its edges to resize it.
 #include "app/editor/area.h"
 #include "app/editor/area_screen.h"
+#include "app/editor/screen_pointer.h"
 #include "app/editor/keyboard.h"
 #include "engine/editor/edit_target.h"
 
@@ -47,7 +48,7 @@ int MOVEAREA(HWND hWnd, DRAW_STATE& DrawState, int nXLoc, int nYLoc)
     // While the area is dragged the screen must not paint it at its old place.
     area.bAreaSelected = 0;
     while (leftButtonDown()) {
-        POINT p = pointer(DrawState);
+        POINT p = ScreenPointer(DrawState);
         if (d > 1) {
             p.x = static_cast<std::int16_t>(p.x / d * d);
             p.y = static_cast<std::int16_t>(p.y / d * d);
@@ -55,14 +56,14 @@ int MOVEAREA(HWND hWnd, DRAW_STATE& DrawState, int nXLoc, int nYLoc)
         const int ax = origin.cellX(p.x) - grabX;
         const int ay = origin.cellY(p.y) - grabY;
         // The area may hang over the left and top edges, but its corner stays on the design.
-        if (!insideClient(client, p) || ax >= static_cast<int>(data.uWidth) ||
+        if (!InsideClient(client, p) || ax >= static_cast<int>(data.uWidth) ||
             ay >= static_cast<int>(data.uHeight)) {
             if (shown) {
                 eraseImage(DrawState, shown, old, w, h);
                 shown = false;
             }
             releasedOutside = true;
-            scrollToward(DrawState, client, p);
+            ScrollToward(DrawState, client, p);
             if (!readOrigin(hWnd, DrawState, origin)) {
                 return 0;
             }
@@ -134,13 +135,13 @@ int RESIZEAREA(HWND hWnd, DRAW_STATE& DrawState, int nXLoc, int nYLoc)
     bool shown = false;
     const HPEN pen = createBandPen();
     while (leftButtonDown()) {
-        const POINT p = pointer(DrawState);
-        if (!insideClient(client, p)) {
+        const POINT p = ScreenPointer(DrawState);
+        if (!InsideClient(client, p)) {
             // The band stays marked as shown: letting go out here applies the last one shown.
             if (shown) {
                 repaintAll(DrawState);
             }
-            scrollToward(DrawState, client, p);
+            ScrollToward(DrawState, client, p);
             if (!readOrigin(hWnd, DrawState, origin)) {
                 DeleteObject(pen);
                 return 0;

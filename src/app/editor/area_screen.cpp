@@ -37,33 +37,6 @@ bool keyDown(int virtualKey)
     return (GetAsyncKeyState(virtualKey) & 0x8000) != 0;
 }
 
-POINT pointer(const DRAW_STATE& DrawState)
-{
-    POINT p;
-    GetCursorPos(&p);
-    ScreenToClient(DrawState.hScreen, &p);
-    return p;
-}
-
-bool insideClient(const RECT& client, POINT p)
-{
-    return p.x >= client.left && p.x <= client.right && p.y >= client.top && p.y <= client.bottom;
-}
-
-void scrollToward(const DRAW_STATE& DrawState, const RECT& client, POINT p)
-{
-    if (p.x < client.left) {
-        SendMessage(DrawState.hScreen, WM_HSCROLL, SB_LINEUP, 0);
-    } else if (p.x > client.right) {
-        SendMessage(DrawState.hScreen, WM_HSCROLL, SB_LINEDOWN, 0);
-    }
-    if (p.y < client.top) {
-        SendMessage(DrawState.hScreen, WM_VSCROLL, SB_LINEUP, 0);
-    } else if (p.y > client.bottom) {
-        SendMessage(DrawState.hScreen, WM_VSCROLL, SB_LINEDOWN, 0);
-    }
-}
-
 void repaintAll(const DRAW_STATE& DrawState)
 {
     SendMessage(DrawState.hScreen, kScreenRepaint, 0, 0);

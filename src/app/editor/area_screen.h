@@ -33,13 +33,6 @@ bool leftButtonDown();
 // between two looks still counts.
 bool leftButtonPressed();
 bool keyDown(int virtualKey);
-// The pointer in the screen window's client coordinates.
-POINT pointer(const DRAW_STATE& DrawState);
-bool insideClient(const RECT& client, POINT p);
-
-// One scroll step of the screen window toward a pointer outside its client rectangle.
-void scrollToward(const DRAW_STATE& DrawState, const RECT& client, POINT p);
-
 // Repaints the whole client area from the view bitmap (and the floating area, if one floats).
 void repaintAll(const DRAW_STATE& DrawState);
 // Repaints a client rectangle; one 256 pixels or more in either direction repaints everything.

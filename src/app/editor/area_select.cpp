@@ -3,6 +3,7 @@
 #include "app/editor/area.h"
 #include "app/editor/area_redraw.h"
 #include "app/editor/area_screen.h"
+#include "app/editor/screen_pointer.h"
 #include "engine/editor/undo.h"
 #include "app/common/command_ids.h"
 #include "engine/editor/edit_target.h"
@@ -99,16 +100,16 @@ int NEWAREA(HWND hWnd, DRAW_STATE& DrawState, int nXLoc, int nYLoc)
     int x = sx;
     int y = sy;
     while (leftButtonDown()) {
-        const POINT p = pointer(DrawState);
+        const POINT p = ScreenPointer(DrawState);
         x = origin.cellX(p.x);
         y = origin.cellY(p.y);
-        outside = !insideClient(client, p);
+        outside = !InsideClient(client, p);
         if (outside || x < 0 || y < 0 || x >= width || y >= height) {
             if (bandShown) {
                 repaintAll(DrawState);
                 bandShown = false;
             }
-            scrollToward(DrawState, client, p);
+            ScrollToward(DrawState, client, p);
             if (!readOrigin(hWnd, DrawState, origin)) {
                 DeleteObject(pen);
                 return 0;

@@ -2,6 +2,7 @@
 // window until a click drops it there as a new floating area.
 #include "app/editor/area.h"
 #include "app/editor/area_screen.h"
+#include "app/editor/screen_pointer.h"
 #include "app/editor/clipboard.h"
 
 #include <algorithm>
@@ -54,12 +55,12 @@ int Paste(HWND hWnd, DRAW_STATE& DrawState, BOOL bIsObject)
     int cellY = 0;
     bool failed = false;
     while (!leftButtonPressed()) {
-        POINT p = pointer(DrawState);
+        POINT p = ScreenPointer(DrawState);
         if (d > 1) {
             p.x = static_cast<std::int16_t>(p.x / d * d);
             p.y = static_cast<std::int16_t>(p.y / d * d);
         }
-        if (insideClient(client, p)) {
+        if (InsideClient(client, p)) {
             beenInside = true;
             cellX = origin.cellX(p.x);
             cellY = origin.cellY(p.y);
@@ -76,7 +77,7 @@ int Paste(HWND hWnd, DRAW_STATE& DrawState, BOOL bIsObject)
                 repaintClient(DrawState, old.x, old.y, w, h);
                 shown = false;
             }
-            scrollToward(DrawState, client, p);
+            ScrollToward(DrawState, client, p);
             if (!readOrigin(hWnd, DrawState, origin)) {
                 failed = true;
                 break;
