@@ -39,11 +39,7 @@ class AreaTest : public FilesFixture {
     // Writes `rows` into the depth matrix at (left, top) and shows the depth view again.
     void paint(int left, int top, const Rows& rows)
     {
-        for (std::size_t y = 0; y < rows.size(); ++y) {
-            for (std::size_t x = 0; x < rows[y].size(); ++x) {
-                depth().X[left + x].Y[top + y] = static_cast<BYTE>(rows[y][x]);
-            }
-        }
+        writeRows(depth(), left, top, rows);
         ASSERT_EQ(DrawUpdate(mainWindow(), drawState()), 1);
         driver.runUntilIdle();
     }

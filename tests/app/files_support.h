@@ -61,6 +61,16 @@ inline Rows rowsOf(const DATA_MATRIX& m, int left, int top, int width, int heigh
     return rows;
 }
 
+// Writes `rows` into a matrix with their top-left corner at (left, top): the inverse of rowsOf.
+inline void writeRows(DATA_MATRIX& m, int left, int top, const Rows& rows)
+{
+    for (std::size_t y = 0; y < rows.size(); ++y) {
+        for (std::size_t x = 0; x < rows[y].size(); ++x) {
+            m.X[left + x].Y[top + y] = static_cast<BYTE>(rows[y][x]);
+        }
+    }
+}
+
 inline std::string readFile(const std::filesystem::path& path)
 {
     std::ifstream in(path, std::ios::binary);

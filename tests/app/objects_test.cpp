@@ -23,11 +23,7 @@ std::string objectBytes(const Rows& rows, BOOL strip)
 {
     DATA_MATRIX matrix;
     matrix.AllocMatrix(HWND{}, static_cast<UINT>(rows[0].size()), static_cast<UINT>(rows.size()));
-    for (std::size_t y = 0; y < rows.size(); ++y) {
-        for (std::size_t x = 0; x < rows[y].size(); ++x) {
-            matrix.X[x].Y[y] = static_cast<BYTE>(rows[y][x]);
-        }
-    }
+    writeRows(matrix, 0, 0, rows);
     return ObjectFileBytes(matrix, strip);
 }
 
@@ -120,11 +116,7 @@ class ObjectsTest : public FilesFixture {
 
     void paint(int left, int top, const Rows& rows)
     {
-        for (std::size_t y = 0; y < rows.size(); ++y) {
-            for (std::size_t x = 0; x < rows[y].size(); ++x) {
-                depth().X[left + x].Y[top + y] = static_cast<BYTE>(rows[y][x]);
-            }
-        }
+        writeRows(depth(), left, top, rows);
         ASSERT_EQ(DrawUpdate(mainWindow(), drawState()), 1);
         driver.runUntilIdle();
     }
