@@ -21,6 +21,7 @@ constexpr WORD kPaste = 23;
 constexpr WORD kResize = 24;
 constexpr WORD kGenerateStrip = 25;
 // View
+constexpr WORD kLiveStereogram = 30;
 constexpr WORD kThreeDStrip = 31;
 constexpr WORD kAsTwoDimensions = 32;
 constexpr WORD kAsThreeDimensions = 33;

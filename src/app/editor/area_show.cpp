@@ -1,4 +1,5 @@
 // The area's picture over the view, and the commands that resample or transform it.
+#include "app/views/live_view.h"
 #include "app/editor/area.h"
 #include "app/editor/area_redraw.h"
 #include "app/editor/area_screen.h"
@@ -44,6 +45,8 @@ int MAKEBITMAP(HWND hWnd, DRAW_STATE& DrawState, const DATA_MATRIX& Data, BOOL b
 
 int REDRAWAREABORDER(HWND hWnd, DRAW_STATE& DrawState, int bIsMove)
 {
+    // The live stereogram shows the area where it is now, as dropping it would put it.
+    LiveStereogramAreaMoved();
     const COPY_PASTE& area = DrawState.CopyPaste;
     if (!area.hBitmap) {
         return 1;

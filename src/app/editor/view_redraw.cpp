@@ -1,6 +1,7 @@
 #include "view_redraw.h"
 
 #include "app/common/screen_protocol.h"
+#include "app/views/live_view.h"
 #include "app/views/views.h"
 #include "engine/editor/dab.h"
 #include "engine/render/view_update.h"
@@ -72,8 +73,26 @@ LPARAM clientPoint(int x, int y)
 
 }  // namespace
 
+namespace {
+
+// The live stereogram follows each redraw step: the rows of a depth edit, or, as a strip row
+// repeats down the whole picture, a comparison after a strip edit.
+void tellLiveStereogram(const DRAW_STATE& DrawState, int top, int height)
+{
+    if (DrawState.Display == TWOD_BM) {
+        LiveStereogramRowsChanged(top, top + height - 1);
+    } else {
+        LiveStereogramDesignChanged();
+    }
+}
+
+}  // namespace
+
 int UPDATEBITMAP(HWND hWnd, DRAW_STATE& DrawState, int& nXLoc, int& nYLoc, int& nWidth, int& nHeight)
 {
+    // The live stereogram takes all of the rectangle, not only what the view update renders of it.
+    const int changedTop = nYLoc;
+    const int changedHeight = nHeight;
     ViewUpdateRect rect{nXLoc, nYLoc, nWidth, nHeight};
     if (!AlignViewUpdate(DrawState, rect)) {
         return 1;
@@ -86,6 +105,7 @@ int UPDATEBITMAP(HWND hWnd, DRAW_STATE& DrawState, int& nXLoc, int& nYLoc, int& 
     if (!copyIntoView(hWnd, DrawState, bits, rect.width, rect.height, rect.x, rect.y)) {
         return 0;
     }
+    tellLiveStereogram(DrawState, changedTop, changedHeight);
     nXLoc = rect.x;
     nYLoc = rect.y;
     nWidth = rect.width;
@@ -130,6 +150,7 @@ int DRAWZOOMTOSCREEN(HWND hWnd, DRAW_STATE& DrawState, int nBMX, int nBMY)
     if (!ApplyZoomedDab(DrawState, nBMX, nBMY, block)) {
         return 1;
     }
+    tellLiveStereogram(DrawState, block.top, block.bottom - block.top);
     const DATA_MATRIX& data = DrawState.Display == TWOD_BM ? *DrawState.RelivoData : *DrawState.RandomDots;
     for (int x = block.left; x < block.right; ++x) {
         for (int y = block.top; y < block.bottom; ++y) {

@@ -8,6 +8,7 @@
 #include "app/panels/panel_commands.h"
 #include "app/files/design_commands.h"
 #include "app/screen/screen_window.h"
+#include "app/views/live_view.h"
 #include "app/common/commands.h"
 #include "app/shell/lifecycle.h"
 #include "app/common/program_state.h"
@@ -71,7 +72,32 @@ BOOL RegisterMainWindowClass(HINSTANCE hInstance)
 
 // Presses on the design (WM_USER + 2) go to the editor; clicks on the object buttons (WM_USER + 3)
 // pick up an object.
+namespace {
+
+// What the main window is told of the user's actions: menu commands, panel and object buttons,
+// presses on the design and keys. Any of them may have changed the design.
+bool mayChangeTheDesign(UINT message)
+{
+    return message == WM_COMMAND || message == WM_USER || message == kObjectButtonClicked ||
+           message == kScreenPress || message == WM_KEYDOWN;
+}
+
+LRESULT handleMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+} // namespace
+
 LRESULT main_window::WNDPROC(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const LRESULT result = handleMessage(hWnd, message, wParam, lParam);
+    if (mayChangeTheDesign(message)) {
+        LiveStereogramDesignChanged();
+    }
+    return result;
+}
+
+namespace {
+
+LRESULT handleMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     ProgramState& program = programState();
     switch (message) {
@@ -126,3 +152,5 @@ LRESULT main_window::WNDPROC(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPar
         return DefWindowProc(hWnd, message, wParam, lParam);
     }
 }
+
+} // namespace

@@ -1,5 +1,6 @@
 // Redrawing whichever view is current, under the hourglass.
 #include "app/common/screen_protocol.h"
+#include "live_view.h"
 #include "views.h"
 
 namespace {
@@ -29,5 +30,7 @@ int DrawUpdate(HWND hWnd, DRAW_STATE& DrawState)
     const int savedCursor = SetScreenCursorCode(DrawState.hScreen, kCursorHourglass);
     const int drawn = drawCurrentView(hWnd, DrawState);
     SetScreenCursorCode(DrawState.hScreen, savedCursor);
+    // Whatever made the whole view be drawn again may have changed the design.
+    LiveStereogramDesignChanged();
     return drawn;
 }

@@ -3,6 +3,7 @@
 #include "app/views/views.h"
 #include "app/common/command_steps.h"
 #include "app/common/command_ids.h"
+#include "app/views/live_view.h"
 #include "app/views/strip_dialog.h"
 #include "app/views/view_aid_commands.h"
 
@@ -60,6 +61,13 @@ CommandResult generateStrip(CommandContext& context)
     return CommandResult::Done;
 }
 
+// The window is a second look at the design: failing to open it (reported) ends nothing.
+CommandResult liveStereogram(CommandContext& context)
+{
+    ToggleLiveStereogram(context.hWnd, context.DrawState, context.program.ghInstance);
+    return CommandResult::Done;
+}
+
 constexpr CommandEntry kCommands[] = {
     {command::kThreeDStrip, threeDStrip},
     {command::kAsTwoDimensions, asTwoDimensions},
@@ -70,6 +78,7 @@ constexpr CommandEntry kCommands[] = {
     {command::kSetDisplayFocus, DisplayFocusCommand},
     {command::kGrid, GridCommand},
     {command::kGenerateStrip, generateStrip},
+    {command::kLiveStereogram, liveStereogram},
 };
 
 } // namespace

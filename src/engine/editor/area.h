@@ -47,6 +47,14 @@ int TransformArea(HWND hWnd, DRAW_STATE& DrawState, AreaTransform transform);
 // bottom exclusive), empty when the area lies wholly outside. Does not discard the area.
 void MergeArea(DRAW_STATE& DrawState, RECT& changed);
 
+// Whether a cell m of a depth area is written over the design cell d when the area is merged with
+// the paste mode of `area`: 0 is transparent; Brush raises only, Knife lowers only, Replace writes
+// every other cell.
+inline bool DepthAreaCellWritten(const COPY_PASTE& area, BYTE m, BYTE d)
+{
+    return m != 0 && ((area.bBrush != 0 && m > d) || (area.bKnife != 0 && m < d) || area.bReplace != 0);
+}
+
 // Releases AreaData and OriginalData and marks that no area floats.
 void DiscardArea(DRAW_STATE& DrawState);
 

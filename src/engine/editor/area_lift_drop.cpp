@@ -68,8 +68,6 @@ void MergeArea(DRAW_STATE& DrawState, RECT& changed)
         return;
     }
     const bool depthView = DrawState.Display == TWOD_BM;
-    const bool brush = area.bBrush != 0;
-    const bool knife = area.bKnife != 0;
     const bool replace = area.bReplace != 0;
     for (int i = firstColumn; i < endColumn; ++i) {
         const UINT x = area.nAreaX + i;
@@ -81,8 +79,7 @@ void MergeArea(DRAW_STATE& DrawState, RECT& changed)
             BYTE& d = column[y];
             // 0 is the transparent value of depth areas and 255 that of strip areas. In the strip
             // view colour 3 is written only in Replace mode.
-            const bool write = depthView ? m != 0 && ((brush && m > d) || (knife && m < d) || replace)
-                                         : m != 255 && (m != 3 || replace);
+            const bool write = depthView ? DepthAreaCellWritten(area, m, d) : m != 255 && (m != 3 || replace);
             if (write) {
                 d = m;
                 MarkUndoSection(DrawState, x, y);

@@ -34,6 +34,8 @@ public:
     std::int16_t Render(int firstRow, int rowCount, BYTE* bits) const;
 
     std::size_t RowBytes() const { return plan_.layout.rowBytes; }
+    // The strip row output row `outputRow` (0 = top) repeats.
+    int StripRowOf(int outputRow) const { return plan_.stripRowOf(outputRow); }
     bool BottomUp() const { return plan_.layout.bottomUp; }
 
 private:

@@ -658,6 +658,15 @@ DWORD GetMessageTime();
 DWORD GetMessagePos();
 BOOL InSendMessage();
 
+// ---- Timers ----------------------------------------------------------------------------------
+// A window timer: once `elapse` milliseconds have passed, and again every `elapse` after it was
+// taken, the queue gives the window WM_TIMER (wParam the id) when nothing else is waiting, so a
+// timer never pushes input or painting aside. Setting an existing id starts it anew. Timers are
+// served by GetMessage and PeekMessage only: a modal loop that polls input does not see them.
+// SetTimer returns the id (0 for a window that does not exist); KillTimer FALSE for no such timer.
+UINT SetTimer(HWND window, UINT id, UINT elapse);
+BOOL KillTimer(HWND window, UINT id);
+
 // ---- Focus, capture, activation ---------------------------------------------------------------
 HWND SetFocus(HWND window);
 HWND GetFocus();

@@ -11,8 +11,10 @@
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QTimer>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <thread>
@@ -194,7 +196,24 @@ void QtBackend::focusChanged(HWND window)
     }
 }
 
-void QtBackend::waitForInput() { QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents); }
+void QtBackend::waitForInput(std::optional<DWORD> wakeAt)
+{
+    if (wakeAt) {
+        // A timer event wakes the wait when a window timer falls due before any input comes.
+        static QTimer* wake = [] {
+            auto* timer = new QTimer(qApp);
+            timer->setSingleShot(true);
+            return timer;
+        }();
+        const auto remaining = static_cast<std::int32_t>(*wakeAt - GetTickCount());
+        if (remaining <= 0) {
+            QCoreApplication::processEvents();
+            return;
+        }
+        wake->start(remaining);
+    }
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
 
 bool QtBackend::eventFilter(QObject* watched, QEvent* event)
 {

@@ -40,7 +40,7 @@ public:
     void menuChanged(HMENU menu) override;
     void cursorChanged(HCURSOR cursor) override;
     void focusChanged(HWND window) override;
-    void waitForInput() override;
+    void waitForInput(std::optional<DWORD> wakeAt) override;
 
     NativeWindow* nativeWindow(HWND window) const;
 

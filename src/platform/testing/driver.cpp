@@ -6,6 +6,7 @@
 #include "core/kernel.h"
 
 #include <cctype>
+#include <cstdint>
 #include <cstdlib>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -31,7 +32,7 @@ public:
     void menuChanged(HMENU menu) override { qt()->menuChanged(menu); }
     void cursorChanged(HCURSOR cursor) override { qt()->cursorChanged(cursor); }
     void focusChanged(HWND window) override { qt()->focusChanged(window); }
-    void waitForInput() override { driver_.onWaitForInput(); }
+    void waitForInput(std::optional<DWORD> wakeAt) override { driver_.onWaitForInput(wakeAt); }
 
     DWORD now = 0;
     Clock* previousClock = nullptr;
@@ -356,18 +357,24 @@ void Driver::onIdleUntil(DWORD deadline)
     hooks_->now += static_cast<DWORD>(skippedPolls * cost);
 }
 
-void Driver::onWaitForInput()
+void Driver::onWaitForInput(std::optional<DWORD> wakeAt)
 {
     platform::qt::processEvents(false);
-    if (script_.empty()) {
-        if (shuttingDown_) {
-            PostQuitMessage(0);
-            return;
-        }
-        fail("the program waits for input in GetMessage, and the script has no more");
+    if (shuttingDown_ && script_.empty()) {
+        PostQuitMessage(0);
+        return;
     }
     if (delivering_) {
         fail("a scripted action waits for input in GetMessage; the script goes on only after the action");
+    }
+    // A window timer that falls due before the next scripted input is served first: the clock
+    // moves to it, as waiting on a real clock would.
+    if (wakeAt && (script_.empty() || static_cast<std::int32_t>(*wakeAt - script_.front().time) < 0)) {
+        hooks_->now = std::max(now(), *wakeAt);
+        return;
+    }
+    if (script_.empty()) {
+        fail("the program waits for input in GetMessage, and the script has no more");
     }
     hooks_->now = std::max(now(), script_.front().time);
     deliverDue();

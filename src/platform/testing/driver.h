@@ -131,7 +131,7 @@ private:
     static void dispatch(MSG& message);
     void onPoll();
     void onIdleUntil(DWORD deadline);
-    void onWaitForInput();
+    void onWaitForInput(std::optional<DWORD> wakeAt);
     int onMessageBox(const MessageBoxRequest& request);
     void onDialogInit(HWND dialog, std::string_view name);
     [[noreturn]] void fail(const std::string& what) const;

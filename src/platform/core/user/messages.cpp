@@ -106,6 +106,9 @@ bool takeMessage(MSG* out, HWND filter, UINT filterMin, UINT filterMax, bool rem
         }
         return true;
     }
+    if (inRange(WM_TIMER, filterMin, filterMax) && takeTimerMessage(out, filter, remove)) {
+        return true;
+    }
     return false;
 }
 
@@ -186,7 +189,7 @@ BOOL GetMessage(MSG* message, HWND window, UINT filterMin, UINT filterMax)
             taken = MSG{HWND{}, WM_QUIT, 0, 0, GetTickCount(), state().input.cursor};
             break;
         }
-        state().backend->waitForInput();
+        state().backend->waitForInput(nextTimerDue());
     }
     if (message) {
         *message = taken;

@@ -9,6 +9,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -101,11 +102,19 @@ struct QueuedMessage {
     bool toFocus = false;
 };
 
+struct Timer {
+    HWND window;
+    UINT id = 0;
+    DWORD interval = 0;
+    DWORD due = 0;  // the tick count from which WM_TIMER is given
+};
+
 struct State {
     HandleTable<Window> windows;
     std::vector<HWND> topLevel;
     std::map<std::string, std::shared_ptr<const WindowClass>> classes;  // key: folded name
     std::deque<QueuedMessage> queue;
+    std::vector<Timer> timers;
     bool quitPosted = false;
     int quitCode = 0;
     HWND focus;
@@ -126,6 +135,12 @@ struct State {
 };
 
 State& state();
+
+// Timers (timers.cpp). A due timer of the window (any window when filter is null): its WM_TIMER,
+// and when `remove` it runs on from now. The tick count at which the first timer falls due.
+bool takeTimerMessage(MSG* out, HWND filter, bool remove);
+std::optional<DWORD> nextTimerDue();
+void removeTimersOf(HWND window);
 Window* findWindow(HWND window);
 std::string foldCase(std::string_view text);
 const WindowClass* findClass(std::string_view name);

@@ -6,6 +6,7 @@
 #include "../surface.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -74,8 +75,9 @@ public:
     virtual void menuChanged(HMENU menu) = 0;
     virtual void cursorChanged(HCURSOR cursor) = 0;
     virtual void focusChanged(HWND window) = 0;
-    // GetMessage found nothing to do: wait until input may have arrived.
-    virtual void waitForInput() = 0;
+    // GetMessage found nothing to do: wait until input may have arrived, or until the tick count
+    // reaches wakeAt (a timer falls due then) when it is given.
+    virtual void waitForInput(std::optional<DWORD> wakeAt) = 0;
 };
 
 // Installs the backend and returns the previous one (nullptr: windows exist only in the manager).

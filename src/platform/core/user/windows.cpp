@@ -53,6 +53,7 @@ void destroyTree(HWND handle)
     window = findWindow(handle);
     removeFromParent(*window);
     std::erase_if(state().queue, [handle](const QueuedMessage& queued) { return queued.message.hwnd == handle; });
+    removeTimersOf(handle);
     if (state().backend) {
         state().backend->windowDestroyed(handle);
     }
