@@ -190,6 +190,44 @@ TEST(DriverTest, IdleLoopJumpsToItsDeadlineOrTheNextInputAtTheTickPollingWouldRe
     }
 }
 
+// WM_TIMER comes when nothing else waits; a GetMessage with nothing to do waits for the first
+// timer due (or for scripted input that comes before it), and the timer runs on from when it was
+// taken until it is killed or its window destroyed.
+TEST(DriverTest, WindowTimersComeAfterQueuedMessagesAndGetMessageWaitsForThem)
+{
+    Driver driver;
+    const HWND window = createPlainWindow("TimerTarget");
+    driver.runUntilIdle();
+    const DWORD start = driver.now();
+    EXPECT_EQ(SetTimer(window, 7, 30), 7u);
+    EXPECT_EQ(SetTimer(HWND{}, 1, 10), 0u) << "no window, no timer";
+    PostMessage(window, WM_USER, 0, 0);
+    MSG message;
+    // The range takes the timer, the posted message and the mouse, and leaves out paints.
+    const auto next = [&] {
+        EXPECT_TRUE(GetMessage(&message, HWND{}, WM_TIMER, WM_USER));
+        return message.message;
+    };
+    EXPECT_EQ(next(), static_cast<UINT>(WM_USER)) << "the posted message first, though the timer was set before";
+    EXPECT_EQ(next(), static_cast<UINT>(WM_TIMER));
+    EXPECT_EQ(message.hwnd, window);
+    EXPECT_EQ(message.wParam, 7u);
+    EXPECT_EQ(driver.now(), start + 30) << "the wait ended when the timer fell due";
+
+    driver.at(start + 45).mouseMove(Driver::screenPoint(window, 10, 10));
+    EXPECT_EQ(next(), static_cast<UINT>(WM_MOUSEMOVE)) << "input scripted before the timer is due comes first";
+    EXPECT_EQ(driver.now(), start + 45);
+    EXPECT_EQ(next(), static_cast<UINT>(WM_TIMER));
+    EXPECT_EQ(driver.now(), start + 60) << "every 30 ms from when it was last taken";
+
+    EXPECT_TRUE(KillTimer(window, 7));
+    EXPECT_FALSE(KillTimer(window, 7));
+    SetTimer(window, 8, 5);
+    DestroyWindow(window);
+    driver.advance(10);
+    EXPECT_FALSE(PeekMessage(&message, HWND{}, WM_TIMER, WM_TIMER, PM_REMOVE)) << "gone with its window";
+}
+
 TEST(DriverTest, MessageBoxesAreRecordedAndAnsweredFromTheScript)
 {
     Driver driver;
