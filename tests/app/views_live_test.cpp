@@ -5,6 +5,7 @@
 
 #include "app/common/command_ids.h"
 #include "app/files/resize_dialog.h"
+#include "app/views/views.h"
 #include "app/views/live_view.h"
 #include "core/user/window_backend.h"
 #include "engine/render/palette.h"
@@ -159,6 +160,37 @@ TEST_F(LiveStereogramTest, RefreshesAtMostOnceAFrameAndTheTimerShowsWhatWasHeldB
     EXPECT_NE(held, generated()) << "the second dab waits for the frame to end";
     oneFrameLater();
     EXPECT_EQ(shown(), generated());
+}
+
+// A lifted area dragged to a new place is shown there while it floats, exactly as dropping it
+// there puts it into the design.
+TEST_F(LiveStereogramTest, ShowsAMovedAreaWhereDroppingItPutsIt)
+{
+    DATA_MATRIX& design = *drawState().RelivoData;
+    for (int x = 100; x < 150; ++x) {
+        for (int y = 100; y < 140; ++y) {
+            design.X[x].Y[y] = static_cast<BYTE>(90 + (x + y) % 60);
+        }
+    }
+    ASSERT_EQ(DrawUpdate(mainWindow(), drawState()), 1);
+    choose(command::kLiveStereogram);
+    ASSERT_TRUE(live());
+    clickControl(kArrowButton);
+    drag({{100, 100}, {125, 120}, {150, 140}});
+    ASSERT_EQ(drawState().CopyPaste.bAreaSelected, 1);
+    drag({{120, 120}, {200, 150}, {260, 200}});
+    ASSERT_EQ(drawState().CopyPaste.nAreaX, 240);
+    ASSERT_EQ(drawState().CopyPaste.nAreaY, 180);
+    oneFrameLater();
+    const std::vector<std::uint32_t> floating = shown();
+    EXPECT_NE(floating, generated()) << "the design alone has only the hole the area left";
+
+    clickControl(kBrushButton);  // another tool drops the area
+    ASSERT_EQ(drawState().CopyPaste.bAreaSelected, 0);
+    ASSERT_EQ(design.X[250].Y[190], 90 + (110 + 110) % 60);
+    oneFrameLater();
+    EXPECT_EQ(shown(), generated());
+    EXPECT_EQ(floating, shown());
 }
 
 TEST_F(LiveStereogramTest, FollowsTheAlgorithmAndANewDesign)
