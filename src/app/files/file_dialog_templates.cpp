@@ -41,8 +41,8 @@ constexpr std::array<DialogItemTemplate, 12> saveDesignItems()
     for (std::size_t i = 0; i < common.size(); ++i) {
         items[i] = common[i];
     }
-    items[10] = {"BUTTON", "Save as Bitmap", kSaveAsBitmap, BS_RADIOBUTTON | WS_TABSTOP, 6, 101, 90, 12};
-    items[11] = {"STATIC", "(.bmp or .png)", 0xFFFF, kLabelStyle, 98, 103, 60, 10};
+    items[10] = {"BUTTON", "Save as Bitmap", kSaveAsBitmap, BS_RADIOBUTTON | WS_TABSTOP, 6, 101, 64, 12};
+    items[11] = {"STATIC", "(.bmp or .png)", 0xFFFF, kLabelStyle, 72, 103, 60, 10};
     return items;
 }
 
