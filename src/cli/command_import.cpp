@@ -2,12 +2,35 @@
 #include "cli_args.h"
 #include "cli_design.h"
 #include "commands.h"
-#include "image_io.h"
 
 #include "core/message_box.h"
+#include "engine/files/depth_picture.h"
 #include "engine/files/design_file_format.h"
+#include "engine/files/regular_file.h"
+
+#include <cstdio>
 
 namespace {
+
+// The picture named on the command line, "-" being standard input. An error text on failure.
+std::optional<std::string> readPicture(const std::string& path, int largestSide, DecodedPicture& picture)
+{
+    if (path != "-") {
+        return ReadPictureFile(path, largestSide, picture);
+    }
+    std::vector<BYTE> file;
+    const std::string name = "standard input";
+    switch (ReadWholeStream(stdin, kLargestPictureFile, file)) {
+    case WholeFileRead::Read:
+        return ReadPictureBytesNamed(file, name, largestSide, picture);
+    case WholeFileRead::TooLarge:
+        return name + ": the file is too large for a picture of at most " + std::to_string(largestSide) + " pixels a side";
+    case WholeFileRead::CannotOpen:
+    case WholeFileRead::ReadFailed:
+        break;
+    }
+    return "File read failed: " + name;
+}
 
 int runImport(const std::vector<std::string>& args)
 {
@@ -22,21 +45,22 @@ int runImport(const std::vector<std::string>& args)
     if (auto error = parseStripSettings(line, false, settings)) {
         return usageError(kImportCommand, *error);
     }
-    GreyImage picture;
-    if (auto error = readGreyPicture(line.positional[0], design_file::kLargestSide, picture)) {
+    DecodedPicture picture;
+    if (auto error = readPicture(line.positional[0], design_file::kLargestSide, picture)) {
         MessageBox(HWND{}, error->c_str(), "File Error", MB_OK | MB_ICONSTOP);
         return exit_code::kBadInput;
     }
+    // White is near (height 255), black far; --invert the other way round.
+    DepthMapping mapping;
+    mapping.nearEnd = line.has("--invert") ? NearEnd::Black : NearEnd::White;
+    const DepthPicture depth = MapDepthPicture(picture, mapping, PictureSize{picture.width, picture.height});
     CliDesign design;
-    if (!makeDesign(design, picture.width, picture.height, settings)) {
+    if (!makeDesign(design, depth.width, depth.height, settings)) {
         return exit_code::kOutputFailed;
     }
-    // White is near (height 255), black far; --invert the other way round.
-    const bool invert = line.has("--invert");
-    for (int y = 0; y < picture.height; ++y) {
-        for (int x = 0; x < picture.width; ++x) {
-            const BYTE grey = picture.pixels[static_cast<std::size_t>(y) * picture.width + x];
-            design.relivoData.X[x].Y[y] = invert ? static_cast<BYTE>(255 - grey) : grey;
+    for (int y = 0; y < depth.height; ++y) {
+        for (int x = 0; x < depth.width; ++x) {
+            design.relivoData.X[x].Y[y] = depth.heights[static_cast<std::size_t>(y) * depth.width + x];
         }
     }
     if (!saveDesign(design, line.positional[1])) {
