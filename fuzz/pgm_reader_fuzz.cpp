@@ -1,22 +1,19 @@
-// Feeds arbitrary bytes to relivo-cli's PGM reader as a whole file. A crash, a leak or undefined
-// behaviour here is a reader bug; a picture it accepts must have as many pixels as it says.
-#include "image_io.h"
+// Feeds arbitrary bytes to the engine's PGM/PPM reader as a whole file. A crash, a leak or undefined
+// behaviour here is a reader bug; a picture it accepts must be whole (picture_check.h).
+#include "picture_check.h"
+
+#include "engine/files/picture_formats.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::vector<BYTE> file(data, data + size);
-    GreyImage image;
-    if (readPgm(file, 512, image)) {
-        return 0;
-    }
-    if (image.width < 1 || image.height < 1 || image.width > 512 || image.height > 512 ||
-        image.pixels.size() != static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height)) {
-        std::abort();
+    DecodedPicture picture;
+    if (!ReadNetpbmPicture(file, kFuzzLargestSide, picture)) {
+        checkAcceptedPicture(picture);
     }
     return 0;
 }

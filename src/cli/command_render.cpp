@@ -3,8 +3,8 @@
 #include "cli_args.h"
 #include "cli_design.h"
 #include "commands.h"
-#include "picture_output.h"
 
+#include "engine/files/picture_writer.h"
 #include "engine/render/guide_dots.h"
 #include "engine/render/palette.h"
 #include "engine/render/stereogram.h"
@@ -35,26 +35,6 @@ std::string lowerExtension(const std::string& path)
     std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return ext;
 }
-
-// A view small enough to build whole (the depth and strip views are at most 3000 x 3000 cells).
-class WholeView final : public BandedPicture {
-public:
-    BIT_MAP bitmap;
-
-    void describe()
-    {
-        width = static_cast<int>(bitmap.uWidth);
-        height = static_cast<int>(bitmap.uHeight);
-        bitsPerPixel = 4;
-        rowBytes = dibRowBytes(bitmap.uWidth, 4);
-    }
-    bool renderRows(int first, int count, BYTE* out) override
-    {
-        std::memcpy(out, bitmap.lpBitdata + static_cast<std::size_t>(first) * rowBytes,
-                    static_cast<std::size_t>(count) * rowBytes);
-        return true;
-    }
-};
 
 // The zoomed view, built a band of 8-row blocks at a time.
 class ZoomedView final : public BandedPicture {
@@ -97,8 +77,10 @@ public:
     }
 };
 
-// The depth or strip view, zoomed when asked; the grid and focus are already in the state.
-int buildView(CliDesign& design, const ViewOptions& options, std::unique_ptr<BandedPicture>& picture)
+// The depth or strip view, zoomed when asked; the grid and focus are already in the state. A view
+// small enough to build whole (the depth and strip views are at most 3000 x 3000 cells) is built
+// into whole, which must outlive picture.
+int buildView(CliDesign& design, const ViewOptions& options, BIT_MAP& whole, std::unique_ptr<BandedPicture>& picture)
 {
     DRAW_STATE& state = design.state;
     state.Display = options.view == "depth" ? TWOD_BM : STRIP_BM;
@@ -116,14 +98,12 @@ int buildView(CliDesign& design, const ViewOptions& options, std::unique_ptr<Ban
         picture = std::make_unique<ZoomedView>(state, extent);
         return exit_code::kOk;
     }
-    auto whole = std::make_unique<WholeView>();
-    const int built = options.view == "depth" ? BuildTwoDimView(HWND{}, state, whole->bitmap)
-                                              : BuildStripView(HWND{}, state, whole->bitmap);
+    const int built = options.view == "depth" ? BuildTwoDimView(HWND{}, state, whole)
+                                              : BuildStripView(HWND{}, state, whole);
     if (!built) {
         return exit_code::kOutputFailed;
     }
-    whole->describe();
-    picture = std::move(whole);
+    picture = std::make_unique<WholeBitmapPicture>(whole);
     return exit_code::kOk;
 }
 
@@ -304,8 +284,10 @@ int runRender(const std::vector<std::string>& args)
         std::fprintf(stderr, "File Error: Can't open write file: %s (it is the design being rendered)\n", output.c_str());
         return exit_code::kOutputFailed;
     }
+    BIT_MAP wholeView;
     std::unique_ptr<BandedPicture> picture;
-    const int built = stereo ? buildStereogram(design, stereoOptions, picture) : buildView(design, options, picture);
+    const int built =
+        stereo ? buildStereogram(design, stereoOptions, picture) : buildView(design, options, wholeView, picture);
     if (built != exit_code::kOk) {
         return built;
     }
@@ -314,7 +296,7 @@ int runRender(const std::vector<std::string>& args)
         std::fprintf(stderr, "File Error: %s\n", saver.failureText().c_str());
         return exit_code::kOutputFailed;
     }
-    if (const auto failure = writePicture(*picture, pictureFormat, saver, kBandBytes)) {
+    if (const auto failure = WritePicture(*picture, pictureFormat, saver, kBandBytes)) {
         saver.abandon();
         std::fprintf(stderr, "File Error: %s\n", failure->c_str());
         return exit_code::kOutputFailed;

@@ -103,6 +103,8 @@ TEST_F(FileDialogTest, EachTemplateHasItsCaptionLabelConfirmButtonAndFilter)
         for (const char* text : {c.label, c.confirm, "&Cancel", "Path:", "Files:", "Directories:"}) {
             EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << text;
         }
+        // The bitmap choice names the two kinds of picture it writes.
+        EXPECT_EQ(std::find(texts.begin(), texts.end(), "(.bmp or .png)") != texts.end(), c.saveAsBitmap);
         std::string edit;
         std::string confirmText;
         bool hasSaveAsBitmap = false;

@@ -1,12 +1,12 @@
 // Outputs are written a band at a time: the rows come out in each format's order with every band
 // within its size, and a render that spans several bands has exactly the generator's pixels.
 #include "cli_runner.h"
-#include "picture_output.h"
 
 #include "engine/data/draw_state.h"
 #include "engine/files/bitmap_file_writer.h"
 #include "engine/files/design_file_reader.h"
 #include "engine/files/design_file_writer.h"
+#include "engine/files/picture_writer.h"
 #include "engine/render/palette.h"
 #include "engine/render/stereogram.h"
 #include "engine/render/two_dim_view.h"
@@ -106,7 +106,7 @@ TEST(CliBands, EveryFormatGetsItsRowsInOrderOneSmallBandAtATime)
         PatternPicture raw(c.width, c.height, c.bits, c.bottomUp, c.padding, c.alignment);
         FileSaver saver;
         ASSERT_TRUE(saver.open(out));
-        ASSERT_EQ(writePicture(raw, PictureFormat::Raw, saver, bandBytes), std::nullopt);
+        ASSERT_EQ(WritePicture(raw, PictureFormat::Raw, saver, bandBytes), std::nullopt);
         ASSERT_TRUE(saver.commit());
         EXPECT_LE(raw.largestBand, largestAllowed);
         const std::string rawBytes = readWhole(out);
@@ -120,7 +120,7 @@ TEST(CliBands, EveryFormatGetsItsRowsInOrderOneSmallBandAtATime)
 
         PatternPicture bmp(c.width, c.height, c.bits, c.bottomUp, c.padding, c.alignment);
         ASSERT_TRUE(saver.open(out));
-        ASSERT_EQ(writePicture(bmp, PictureFormat::Bmp, saver, bandBytes), std::nullopt);
+        ASSERT_EQ(WritePicture(bmp, PictureFormat::Bmp, saver, bandBytes), std::nullopt);
         ASSERT_TRUE(saver.commit());
         EXPECT_LE(bmp.largestBand, largestAllowed);
         const std::string header = BitmapFileHeader(c.width, c.height, c.bits);
@@ -141,7 +141,7 @@ TEST(CliBands, EveryFormatGetsItsRowsInOrderOneSmallBandAtATime)
 
         PatternPicture png(c.width, c.height, c.bits, c.bottomUp, c.padding, c.alignment);
         ASSERT_TRUE(saver.open(out));
-        ASSERT_EQ(writePicture(png, PictureFormat::Png, saver, bandBytes), std::nullopt);
+        ASSERT_EQ(WritePicture(png, PictureFormat::Png, saver, bandBytes), std::nullopt);
         ASSERT_TRUE(saver.commit());
         EXPECT_LE(png.largestBand, largestAllowed);
         const auto indices = pngIndices(out);

@@ -1,4 +1,5 @@
 #include "cli_runner.h"
+#include "../engine/indexed_picture.h"
 
 #include "engine/data/draw_state.h"
 #include "engine/files/design_file_reader.h"
@@ -198,6 +199,39 @@ TEST(CliRender, PicturesAreTheRightWayUp)
         for (int x = 0; x < 4; ++x) {
             const int bit = bm.lpBitdata[y * 2] >> (7 - x) & 1;
             EXPECT_EQ(monoPixels[y][x], bit ? 255 : 0) << x << "," << y;
+        }
+    }
+}
+
+TEST(CliRender, APngIsTheBmpsPaletteAndIndices)
+{
+    // A relief over a strip of all 16 colours, at an odd width so the last pixel shares no byte.
+    std::vector<std::vector<int>> rows(9, std::vector<int>(37, 0));
+    for (int y = 2; y < 7; ++y) {
+        for (int x = 10; x < 30; ++x) {
+            rows[y][x] = 40 + 10 * y + x;
+        }
+    }
+    DesignFile design("indices.rdd", rows, 8, 6, 16, 4);
+    for (const std::vector<std::string>& options :
+         {std::vector<std::string>{}, {"--size", "75x19"}, {"--bits", "1"}, {"--view", "strip"}}) {
+        SCOPED_TRACE(options.empty() ? "stereo" : options[0] + " " + options[1]);
+        std::vector<std::string> png{"render", design.path, tempPath("indices.png")};
+        std::vector<std::string> bmp{"render", design.path, tempPath("indices.bmp")};
+        png.insert(png.end(), options.begin(), options.end());
+        bmp.insert(bmp.end(), options.begin(), options.end());
+        ASSERT_EQ(runCli(png).exitCode, 0);
+        ASSERT_EQ(runCli(bmp).exitCode, 0);
+        const std::string bmpBytes = readWhole(tempPath("indices.bmp"));
+        const IndexedPicture fromPng = readPngIndices(tempPath("indices.png"));
+        EXPECT_EQ(fromPng.colourType, PNG_COLOR_TYPE_PALETTE);
+        EXPECT_EQ(fromPng.bitDepth, bmpBytes[28]);
+        if (fromPng.bitDepth == 4) {
+            const IndexedPicture fromBmp = readBmpIndices(bmpBytes);
+            EXPECT_EQ(fromPng.palette, fromBmp.palette);
+            EXPECT_EQ(fromPng.indices, fromBmp.indices);
+        } else {
+            EXPECT_EQ(fromPng.palette, (std::vector<std::array<int, 3>>{{0, 0, 0}, {255, 255, 255}}));
         }
     }
 }

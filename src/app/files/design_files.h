@@ -24,7 +24,8 @@ int SaveDesign(HWND hWnd, DRAW_STATE& DrawState, LPSTR lpzFileName, HINSTANCE hI
 // Save As: the user chooses a file in "SAVEFILENAME"; a name typed without an extension gets
 // ".rdd" (".bmp" with "Save as Bitmap"), and an existing file is only replaced when the user says
 // so. The design is written there and lpzFileName and the screen caption take the new name; with
-// "Save as Bitmap" the stereogram is written instead and the design keeps its name and state.
+// "Save as Bitmap" the stereogram is written instead (a PNG file when the name ends in ".png", a
+// BMP file otherwise) and the design keeps its name and state.
 // 1 when the design was written; 0 otherwise (cancelled, a bitmap written, or a reported failure);
 // -1 after a memory failure (reported).
 int SaveDesignAs(HWND hWnd, DRAW_STATE& DrawState, LPSTR lpzFileName, HINSTANCE hInstance);

@@ -1,5 +1,6 @@
 // The eight layouts of the file selection dialog. They differ only in caption, the label of the
-// name field and the confirm button's text; the design's save dialog adds "Save as Bitmap" below.
+// name field and the confirm button's text; the design's save dialog adds "Save as Bitmap" below,
+// with the two kinds of picture it writes beside it (a name ending in ".png" makes a PNG file).
 #include "file_dialog.h"
 
 #include <array>
@@ -33,14 +34,15 @@ constexpr std::array<DialogItemTemplate, 10> itemsWith(LPCSTR nameLabel, LPCSTR 
     }};
 }
 
-constexpr std::array<DialogItemTemplate, 11> saveDesignItems()
+constexpr std::array<DialogItemTemplate, 12> saveDesignItems()
 {
     const auto common = itemsWith("Save File Name:", "&Save");
-    std::array<DialogItemTemplate, 11> items{};
+    std::array<DialogItemTemplate, 12> items{};
     for (std::size_t i = 0; i < common.size(); ++i) {
         items[i] = common[i];
     }
-    items[10] = {"BUTTON", "Save as Bitmap", kSaveAsBitmap, BS_RADIOBUTTON | WS_TABSTOP, 6, 101, 90, 12};
+    items[10] = {"BUTTON", "Save as Bitmap", kSaveAsBitmap, BS_RADIOBUTTON | WS_TABSTOP, 6, 101, 64, 12};
+    items[11] = {"STATIC", "(.bmp or .png)", 0xFFFF, kLabelStyle, 72, 103, 60, 10};
     return items;
 }
 

@@ -3,6 +3,7 @@
 #include "app/views/views.h"
 
 #include "engine/files/bitmap_file_writer.h"
+#include "engine/files/png_file_writer.h"
 
 int SaveStereogramBitmap(HWND hWnd, const DRAW_STATE& DrawState, LPCSTR lpzFileName)
 {
@@ -10,5 +11,7 @@ int SaveStereogramBitmap(HWND hWnd, const DRAW_STATE& DrawState, LPCSTR lpzFileN
     if (!MakeDesignStereogram(hWnd, DrawState, stereogram)) {
         return 0;
     }
-    return SaveBitmapFile(hWnd, stereogram, lpzFileName);
+    // A name ending in ".png" asks for a PNG file; any other name gets the BMP file.
+    return IsPngFileName(lpzFileName) ? SavePngFile(hWnd, stereogram, lpzFileName)
+                                      : SaveBitmapFile(hWnd, stereogram, lpzFileName);
 }

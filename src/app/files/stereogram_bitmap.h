@@ -1,7 +1,8 @@
 #pragma once
 // "Save as Bitmap": the stereogram of the design, exactly as the stereogram view shows it, written
 // as a 4-bit Windows bitmap file over the program's 16-colour palette (the form the animation
-// takes as frames).
+// takes as frames), or as a 4-bit palette PNG file of the same indices and colours when the
+// name ends in ".png".
 #include "engine/data/draw_state.h"
 #include "win16.h"
 
