@@ -1,10 +1,10 @@
 // View > Guide Dots: the checked item, the dots in the stereogram view and in the saved bitmap,
 // and the choice kept in the user's configuration folder from one run to the next.
+#include "../engine/guide_dots_check.h"
 #include "app/common/command_ids.h"
 #include "app/files/file_dialog.h"
 #include "engine/render/palette.h"
 #include "files_support.h"
-#include "../engine/guide_dots_check.h"
 #include "views_pictures.h"
 
 #include <gtest/gtest.h>
@@ -49,8 +49,8 @@ class GuideDotsTest : public FilesFixture {
             return "not the design's stereogram";
         }
         return guideDotsDifference(
-            560, 400, [&](int x, int y) { return picture.at(x, y); }, [&](int x, int y) { return plain.at(x, y); },
-            kScreenDots);
+            560, 400, [&](int x, int y) { return picture.at(x, y); },
+            [&](int x, int y) { return plain.at(x, y); }, kScreenDots);
     }
 
     std::string preferencesFile() const { return readFile(configFolder() / "preferences"); }
@@ -114,7 +114,8 @@ TEST_F(GuideDotsTest, ABrokenPreferencesFileMeansOffAndTheProgramStarts)
         std::function<void()> make;
     } cases[] = {
         {"a folder in its place", [&] { fs::create_directories(configFolder() / "preferences"); }},
-        {"binary bytes", [&] { writeFile(configFolder() / "preferences", std::string("\xFF\0guide-dots\x01on", 16)); }},
+        {"binary bytes",
+         [&] { writeFile(configFolder() / "preferences", std::string("\xFF\0guide-dots\x01on", 16)); }},
         {"a value it does not know", [&] { writeFile(configFolder() / "preferences", "guide-dots=yes\n"); }},
     };
     for (const auto& c : cases) {
@@ -125,7 +126,8 @@ TEST_F(GuideDotsTest, ABrokenPreferencesFileMeansOffAndTheProgramStarts)
         ASSERT_NO_FATAL_FAILURE(restartProgram());
         EXPECT_TRUE(programRunning()) << c.what;
         EXPECT_FALSE(menuChecked(command::kGuideDots)) << c.what;
-        EXPECT_EQ(driver.messageBoxes().size(), boxes + 1) << c.what << ": only the Start Program box\n" << boxesShown();
+        EXPECT_EQ(driver.messageBoxes().size(), boxes + 1) << c.what << ": only the Start Program box\n"
+                                                           << boxesShown();
     }
 }
 
@@ -137,7 +139,8 @@ TEST_F(GuideDotsTest, AChoiceThatCannotBeKeptIsSaidAndStillHoldsForThisRun)
     EXPECT_TRUE(menuChecked(command::kGuideDots));
     ASSERT_GE(driver.messageBoxes().size(), 2u);
     EXPECT_EQ(driver.messageBoxes().back().caption, "File Error");
-    EXPECT_EQ(driver.messageBoxes().back().text, "Can't open write file: " + (configFolder() / "preferences").string());
+    EXPECT_EQ(driver.messageBoxes().back().text,
+              "Can't open write file: " + (configFolder() / "preferences").string());
     choose(command::kAsThreeDimensions);
     EXPECT_EQ(dotsShown(), "");
     EXPECT_EQ(readFile(configFolder()), "not a folder");
@@ -160,11 +163,13 @@ TEST_F(GuideDotsTest, SaveAsBitmapHasTheDotsWhenOnAndIsUnchangedWhenOff)
     BIT_MAP generated;
     ASSERT_EQ(generated.AllocBM(HWND{}, 560, 400, 4), 1);
     ASSERT_EQ(MakeThreeDim(HWND{}, generated, drawState(), RECT{0, 0, 559, 399}, 80, 1), 1);
-    EXPECT_TRUE(plain.substr(118) == std::string(reinterpret_cast<const char*>(generated.lpBitdata), rowBytes * 400));
+    EXPECT_TRUE(plain.substr(118) ==
+                std::string(reinterpret_cast<const char*>(generated.lpBitdata), rowBytes * 400));
 
     const auto colour = [&](const std::string& file) {
         return [&file, rowBytes](int x, int y) {
-            const BYTE pair = static_cast<BYTE>(file[118 + rowBytes * static_cast<std::size_t>(399 - y) + x / 2]);
+            const BYTE pair =
+                static_cast<BYTE>(file[118 + rowBytes * static_cast<std::size_t>(399 - y) + x / 2]);
             return render_test::paletteColour(x % 2 ? pair & 0x0F : pair >> 4);
         };
     };

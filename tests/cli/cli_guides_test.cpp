@@ -1,15 +1,13 @@
 // relivo-cli render --guides: two dots one strip width apart at the stereogram's top, as large as
 // the output's pixels per design cell make them, in every row layout and picture format; without
 // the option the output is the generator's alone.
+#include "../engine/guide_dots_check.h"
 #include "cli_runner.h"
-
 #include "engine/render/palette.h"
 #include "engine/render/stereogram_plan.h"
-#include "../engine/guide_dots_check.h"
-
-#include <png.h>
 
 #include <cstring>
+#include <png.h>
 
 namespace {
 
@@ -18,8 +16,9 @@ std::uint32_t rawColour(const std::string& raw, int width, int height, int bits,
 {
     const stereogram::RowLayout layout = stereogram::rowLayoutFor(width, bits, isDib);
     const int memoryRow = layout.bottomUp ? height - 1 - y : y;
-    const auto byte = static_cast<BYTE>(raw[static_cast<std::size_t>(memoryRow) * layout.rowBytes +
-                                            static_cast<std::size_t>(x) * static_cast<std::size_t>(bits) / 8]);
+    const auto byte =
+        static_cast<BYTE>(raw[static_cast<std::size_t>(memoryRow) * layout.rowBytes +
+                              static_cast<std::size_t>(x) * static_cast<std::size_t>(bits) / 8]);
     if (bits == 1) {
         return (byte >> (7 - x % 8)) & 1 ? 0xFFFFFFu : 0u;
     }
@@ -31,7 +30,7 @@ std::uint32_t rawColour(const std::string& raw, int width, int height, int bits,
 TEST(CliGuides, DotsOneStripWidthApartAtTheTopScaledWithTheOutput)
 {
     const std::string design = tempPath("guides.rdd");
-    ASSERT_EQ(runCli({"new", design, "--seed", "5"}).exitCode, 0);  // 560 x 400, seven strips
+    ASSERT_EQ(runCli({"new", design, "--seed", "5"}).exitCode, 0); // 560 x 400, seven strips
     const struct {
         const char* what;
         std::vector<std::string> options;
@@ -42,9 +41,19 @@ TEST(CliGuides, DotsOneStripWidthApartAtTheTopScaledWithTheOutput)
         {"the design's size", {}, 560, 400, 4, true, {240, 320, 12, 4, 6}},
         {"a strip of 100 pixels", {"--strip-width", "100"}, 560, 400, 4, true, {230, 330, 12, 4, 6}},
         {"twice the size in 1-bit device rows",
-         {"--size", "1120x800", "--bits", "1", "--layout", "device"}, 1120, 800, 1, false, {480, 640, 24, 8, 12}},
+         {"--size", "1120x800", "--bits", "1", "--layout", "device"},
+         1120,
+         800,
+         1,
+         false,
+         {480, 640, 24, 8, 12}},
         {"half the design at the design's width: two pixels a cell",
-         {"--rect", "0,0,279,199", "--size", "560x400"}, 560, 400, 4, true, {240, 320, 24, 8, 12}},
+         {"--rect", "0,0,279,199", "--size", "560x400"},
+         560,
+         400,
+         4,
+         true,
+         {240, 320, 24, 8, 12}},
     };
     const std::string plainFile = tempPath("guides_plain.bin");
     const std::string dottedFile = tempPath("guides_dotted.bin");
@@ -60,12 +69,13 @@ TEST(CliGuides, DotsOneStripWidthApartAtTheTopScaledWithTheOutput)
         const std::string plain = readWhole(plainFile);
         const std::string withDots = readWhole(dottedFile);
         ASSERT_EQ(withDots.size(), plain.size()) << c.what;
-        EXPECT_EQ(guideDotsDifference(
-                      c.width, c.height,
-                      [&](int x, int y) { return rawColour(withDots, c.width, c.height, c.bits, c.isDib, x, y); },
-                      [&](int x, int y) { return rawColour(plain, c.width, c.height, c.bits, c.isDib, x, y); },
-                      c.dots),
-                  "")
+        EXPECT_EQ(
+            guideDotsDifference(
+                c.width, c.height,
+                [&](int x, int y) { return rawColour(withDots, c.width, c.height, c.bits, c.isDib, x, y); },
+                [&](int x, int y) { return rawColour(plain, c.width, c.height, c.bits, c.isDib, x, y); },
+                c.dots),
+            "")
             << c.what;
     }
 }
@@ -82,7 +92,8 @@ TEST(CliGuides, PicturesShowTheDotsAtTheTopAndTheOptionIsForTheStereogramOnly)
         const auto grey = [&](int x, int y) -> int {
             if (std::string(extension) == ".bmp") {
                 const std::string bytes = readWhole(picture);
-                const auto pair = static_cast<BYTE>(bytes[118 + dibRowBytes(560, 4) * static_cast<std::size_t>(399 - y) + x / 2]);
+                const auto pair = static_cast<BYTE>(
+                    bytes[118 + dibRowBytes(560, 4) * static_cast<std::size_t>(399 - y) + x / 2]);
                 return gcColorArray[3 * (x % 2 ? pair & 0x0F : pair >> 4)];
             }
             png_image png;
@@ -99,11 +110,12 @@ TEST(CliGuides, PicturesShowTheDotsAtTheTopAndTheOptionIsForTheStereogramOnly)
         EXPECT_EQ(grey(240, 6), 255) << extension;
         EXPECT_EQ(grey(326, 12), 255) << extension;
     }
-    const CliResult depth = runCli({"render", design, tempPath("guides_depth.png"), "--view", "depth", "--guides"});
+    const CliResult depth =
+        runCli({"render", design, tempPath("guides_depth.png"), "--view", "depth", "--guides"});
     EXPECT_EQ(depth.exitCode, 1);
     EXPECT_NE(depth.err.find("--guides applies to the stereo view only"), std::string::npos) << depth.err;
     const CliResult help = runCli({"render", "--help"});
     EXPECT_NE(help.out.find("--guides"), std::string::npos) << help.out;
 }
 
-}  // namespace
+} // namespace

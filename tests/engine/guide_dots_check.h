@@ -17,7 +17,9 @@ std::string guideDotsDifference(int width, int height, Shown shown, Plain plain,
 {
     constexpr std::uint32_t kBlack = 0x000000;
     constexpr std::uint32_t kWhite = 0xFFFFFF;
-    const auto within = [](long long dx, long long dy, long long r) { return dx * dx + dy * dy <= r * r + r; };
+    const auto within = [](long long dx, long long dy, long long r) {
+        return dx * dx + dy * dy <= r * r + r;
+    };
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             bool black = false;
@@ -29,7 +31,9 @@ std::string guideDotsDifference(int width, int height, Shown shown, Plain plain,
             const std::uint32_t want = black ? kBlack : white ? kWhite : plain(x, y);
             if (shown(x, y) != want) {
                 return "pixel (" + std::to_string(x) + ", " + std::to_string(y) + ") should be " +
-                       (black ? "black" : white ? "white" : "as without dots");
+                       (black   ? "black"
+                        : white ? "white"
+                                : "as without dots");
             }
         }
     }

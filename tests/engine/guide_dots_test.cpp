@@ -5,11 +5,10 @@
 #include "engine/render/palette.h"
 #include "engine/render/stereogram_plan.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstddef>
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -56,15 +55,16 @@ struct Picture {
 
     PixelBlock rows(int first, int count)
     {
-        return PictureRows(bytes.data() + static_cast<std::size_t>(first) * layout.rowBytes, bits, layout.rowBytes,
-                           layout.bottomUp, width, height, first, count);
+        return PictureRows(bytes.data() + static_cast<std::size_t>(first) * layout.rowBytes, bits,
+                           layout.rowBytes, layout.bottomUp, width, height, first, count);
     }
 
     // The pixel value at (x, y), y counted from the picture's top.
     int at(int x, int y) const
     {
         const int memoryRow = layout.bottomUp ? height - 1 - y : y;
-        const BYTE byte = bytes[static_cast<std::size_t>(memoryRow) * layout.rowBytes + static_cast<std::size_t>(x) * bits / 8];
+        const BYTE byte = bytes[static_cast<std::size_t>(memoryRow) * layout.rowBytes +
+                                static_cast<std::size_t>(x) * bits / 8];
         return bits == 4 ? (x % 2 == 0 ? byte >> 4 : byte & 0x0F) : (byte >> (7 - x % 8)) & 1;
     }
 };
@@ -75,7 +75,7 @@ TEST(GuideDots, BlackDiscsInAWhiteRimAndNothingElseChanges)
         const char* what;
         int bits;
         bool isDib;
-        int black, white, untouched;  // pixel values
+        int black, white, untouched; // pixel values
     };
     const Case cases[] = {
         {"4 bits", 4, true, 0, kWhiteIndex, 5},
@@ -85,13 +85,14 @@ TEST(GuideDots, BlackDiscsInAWhiteRimAndNothingElseChanges)
     for (const Case& c : cases) {
         Picture picture(201, 40, c.bits, c.isDib);
         const Picture before = picture;
-        const GuideDots dots = PlaceGuideDots(201, 60, 1.0);  // centres (70, 12) and (130, 12)
+        const GuideDots dots = PlaceGuideDots(201, 60, 1.0); // centres (70, 12) and (130, 12)
         DrawGuideDots(dots, picture.rows(0, 40));
         for (int cx : {70, 130}) {
             EXPECT_EQ(picture.at(cx, 12), c.black) << c.what;
             EXPECT_EQ(picture.at(cx - 4, 12), c.black) << c.what << ": the black radius is 4";
             EXPECT_EQ(picture.at(cx + 4, 12 + 2), c.black) << c.what << ": (4, 2) is within 4.5";
-            EXPECT_EQ(picture.at(cx + 4, 12 + 3), c.white) << c.what << ": (4, 3) is out of the disc, in the rim";
+            EXPECT_EQ(picture.at(cx + 4, 12 + 3), c.white)
+                << c.what << ": (4, 3) is out of the disc, in the rim";
             EXPECT_EQ(picture.at(cx, 12 - 6), c.white) << c.what << ": the rim reaches 6";
             EXPECT_EQ(picture.at(cx + 6, 12), c.white) << c.what;
         }
@@ -139,15 +140,17 @@ TEST(GuideDots, BandByBandEqualsTheWholePicture)
         for (int first = 0; first < c.height; first += c.bandRows) {
             // Each band drawn in a buffer of its own, as printing and relivo-cli make them.
             const int count = std::min(c.bandRows, c.height - first);
-            std::vector<BYTE> band(banded.bytes.begin() + static_cast<std::ptrdiff_t>(first * whole.layout.rowBytes),
-                                   banded.bytes.begin() +
-                                       static_cast<std::ptrdiff_t>((first + count) * whole.layout.rowBytes));
-            DrawGuideDots(dots, PictureRows(band.data(), c.bits, whole.layout.rowBytes, whole.layout.bottomUp, c.width,
-                                            c.height, first, count));
-            std::copy(band.begin(), band.end(), banded.bytes.begin() + static_cast<std::ptrdiff_t>(first * whole.layout.rowBytes));
+            std::vector<BYTE> band(
+                banded.bytes.begin() + static_cast<std::ptrdiff_t>(first * whole.layout.rowBytes),
+                banded.bytes.begin() + static_cast<std::ptrdiff_t>((first + count) * whole.layout.rowBytes));
+            DrawGuideDots(dots, PictureRows(band.data(), c.bits, whole.layout.rowBytes, whole.layout.bottomUp,
+                                            c.width, c.height, first, count));
+            std::copy(band.begin(), band.end(),
+                      banded.bytes.begin() + static_cast<std::ptrdiff_t>(first * whole.layout.rowBytes));
         }
         EXPECT_TRUE(banded.bytes == whole.bytes) << c.what;
-        EXPECT_FALSE(whole.bytes == Picture(c.width, c.height, c.bits, c.isDib).bytes) << c.what << ": dots drawn";
+        EXPECT_FALSE(whole.bytes == Picture(c.width, c.height, c.bits, c.isDib).bytes)
+            << c.what << ": dots drawn";
     }
 }
 
@@ -155,7 +158,7 @@ TEST(GuideDots, ABlockOfPartOfTheColumnsPaintsItsShareOfThePicture)
 {
     // A printed sheet beyond the first one holds the columns from its corner on.
     Picture whole(400, 40, 4, true);
-    const GuideDots dots = PlaceGuideDots(400, 100, 2.0);  // centres 150 and 250
+    const GuideDots dots = PlaceGuideDots(400, 100, 2.0); // centres 150 and 250
     DrawGuideDots(dots, whole.rows(0, 40));
     Picture right(200, 40, 4, true);
     PixelBlock block = right.rows(0, 40);
@@ -168,4 +171,4 @@ TEST(GuideDots, ABlockOfPartOfTheColumnsPaintsItsShareOfThePicture)
     }
 }
 
-}  // namespace
+} // namespace

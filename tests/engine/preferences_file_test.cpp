@@ -3,7 +3,6 @@
 #include "engine/files/preferences_file.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 namespace {
@@ -22,9 +21,9 @@ TEST(PreferencesFile, GuideDotsAreOnOnlyWhenTheFileSaysOn)
     const Case cases[] = {
         {"guide-dots=on\n", true},
         {"  guide-dots = on \r\n", true},
-        {"guide-dots=on", true},  // no line feed at the end
+        {"guide-dots=on", true}, // no line feed at the end
         {"# a comment\n\nother=1\nguide-dots=off\n", false},
-        {"guide-dots=off\nguide-dots=on\n", true},  // the last value counts
+        {"guide-dots=off\nguide-dots=on\n", true}, // the last value counts
         {"", false},
         {"guide-dots=yes\n", false},
         {"guide-dots\n", false},
@@ -42,7 +41,8 @@ TEST(PreferencesFile, WrittenBackWithTheOtherNamesKept)
 {
     Preferences preferences = parsed("# old\nzoom=8\nguide-dots=off\nlast=x\n");
     preferences.setOn(kGuideDotsPreference, true);
-    EXPECT_EQ(preferences.Bytes(), "# Relivo's preferences, one name=value a line\nzoom=8\nguide-dots=on\nlast=x\n");
+    EXPECT_EQ(preferences.Bytes(),
+              "# Relivo's preferences, one name=value a line\nzoom=8\nguide-dots=on\nlast=x\n");
     Preferences fresh;
     fresh.setOn(kGuideDotsPreference, false);
     EXPECT_EQ(fresh.Bytes(), "# Relivo's preferences, one name=value a line\nguide-dots=off\n");
@@ -54,9 +54,10 @@ TEST(PreferencesFile, TheConfigurationFolderFollowsXdgConfigHomeThenHome)
     EXPECT_EQ(ConfigFolderFor("/cfg", "/home/u"), "/cfg/relivo");
     EXPECT_EQ(ConfigFolderFor(nullptr, "/home/u"), "/home/u/.config/relivo");
     EXPECT_EQ(ConfigFolderFor("", "/home/u"), "/home/u/.config/relivo");
-    EXPECT_EQ(ConfigFolderFor("relative/cfg", "/home/u"), "/home/u/.config/relivo") << "a relative one is ignored";
+    EXPECT_EQ(ConfigFolderFor("relative/cfg", "/home/u"), "/home/u/.config/relivo")
+        << "a relative one is ignored";
     EXPECT_EQ(ConfigFolderFor(nullptr, nullptr), "");
     EXPECT_EQ(ConfigFolderFor("cfg", "home"), "");
 }
 
-}  // namespace
+} // namespace

@@ -24,8 +24,8 @@ std::string configFolder()
 Preferences readPreferences(const std::string& folder)
 {
     std::vector<BYTE> bytes;
-    if (folder.empty() ||
-        ReadRegularFile(folder + "/" + kPreferencesFileName, kLargestPreferencesFile, bytes) != WholeFileRead::Read) {
+    if (folder.empty() || ReadRegularFile(folder + "/" + kPreferencesFileName, kLargestPreferencesFile,
+                                          bytes) != WholeFileRead::Read) {
         return {};
     }
     return Preferences::Parse(bytes);
@@ -42,7 +42,8 @@ int SaveGuideDotsPreference(HWND hWnd, bool on)
 {
     const std::string folder = configFolder();
     if (folder.empty()) {
-        MessageBox(hWnd, "Can't keep the choice for the next run:\nneither XDG_CONFIG_HOME nor HOME is a full path",
+        MessageBox(hWnd,
+                   "Can't keep the choice for the next run:\nneither XDG_CONFIG_HOME nor HOME is a full path",
                    "File Error", MB_OK | MB_ICONSTOP);
         return 0;
     }

@@ -8,7 +8,8 @@ std::string trimmed(const std::string& text)
 {
     const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; };
     const auto first = std::find_if_not(text.begin(), text.end(), blank);
-    const auto last = std::find_if_not(text.rbegin(), std::string::const_reverse_iterator(first), blank).base();
+    const auto last =
+        std::find_if_not(text.rbegin(), std::string::const_reverse_iterator(first), blank).base();
     return std::string(first, last);
 }
 
@@ -17,7 +18,7 @@ bool isAbsolute(const char* path)
     return path && path[0] == '/';
 }
 
-}  // namespace
+} // namespace
 
 Preferences Preferences::Parse(std::span<const BYTE> bytes)
 {
@@ -28,8 +29,8 @@ Preferences Preferences::Parse(std::span<const BYTE> bytes)
         while (lineEnd < bytes.size() && bytes[lineEnd] != '\n') {
             ++lineEnd;
         }
-        const std::string line =
-            trimmed(std::string(reinterpret_cast<const char*>(bytes.data() + lineStart), lineEnd - lineStart));
+        const std::string line = trimmed(
+            std::string(reinterpret_cast<const char*>(bytes.data() + lineStart), lineEnd - lineStart));
         lineStart = lineEnd + 1;
         const std::size_t equals = line.find('=');
         if (line.empty() || line[0] == '#' || equals == std::string::npos) {

@@ -13,7 +13,7 @@
 #include <vector>
 
 class Preferences {
-public:
+  public:
     // The preferences a file holds; whatever it holds, the result is usable (a line that makes no
     // sense is ignored). A name given twice takes its last value.
     static Preferences Parse(std::span<const BYTE> bytes);
@@ -29,7 +29,7 @@ public:
     // The file: a comment line, then every name in order.
     std::string Bytes() const;
 
-private:
+  private:
     std::vector<std::pair<std::string, std::string>> entries_;
 };
 

@@ -29,7 +29,8 @@ void setPixel(const PixelBlock& block, int x, int memoryRow, bool white)
                             static_cast<std::size_t>(x) / (block.bitsPerPixel == 4 ? 2u : 8u)];
     if (block.bitsPerPixel == 4) {
         const BYTE value = white ? kWhiteIndex : kBlackIndex;
-        byte = x % 2 == 0 ? static_cast<BYTE>((byte & 0x0F) | value << 4) : static_cast<BYTE>((byte & 0xF0) | value);
+        byte = x % 2 == 0 ? static_cast<BYTE>((byte & 0x0F) | value << 4)
+                          : static_cast<BYTE>((byte & 0xF0) | value);
     } else {
         const auto mask = static_cast<BYTE>(0x80u >> (x % 8));
         byte = white ? static_cast<BYTE>(byte | mask) : static_cast<BYTE>(byte & ~mask);
@@ -58,7 +59,7 @@ void drawDot(int centreX, const GuideDots& dots, const PixelBlock& block)
     }
 }
 
-}  // namespace
+} // namespace
 
 GuideDots PlaceGuideDots(int width, int stripWidth, double scale)
 {

@@ -14,11 +14,11 @@ constexpr int kGuideDotRadius = 4;
 constexpr int kGuideDotRim = 2;
 
 struct GuideDots {
-    int leftX = 0;      // centre column of the left dot
-    int rightX = 0;     // centre column of the right dot: leftX + the strip width
-    int centreY = 0;    // centre row of both, counted from the picture's top
-    int radius = 0;     // the black disc
-    int rimRadius = 0;  // the white rim's outer edge
+    int leftX = 0;     // centre column of the left dot
+    int rightX = 0;    // centre column of the right dot: leftX + the strip width
+    int centreY = 0;   // centre row of both, counted from the picture's top
+    int radius = 0;    // the black disc
+    int rimRadius = 0; // the white rim's outer edge
 };
 
 // Where the dots of a picture width pixels wide go when the strip repeats every stripWidth of its
@@ -33,10 +33,10 @@ struct PixelBlock {
     BYTE* bits = nullptr;
     int bitsPerPixel = 4;
     std::size_t rowBytes = 0;
-    bool bottomUp = true;  // the block's bottom row comes first in memory
-    int left = 0;          // picture column of the block's first pixel
-    int top = 0;           // picture row of the block's topmost row
-    int width = 0;         // pixels a row
+    bool bottomUp = true; // the block's bottom row comes first in memory
+    int left = 0;         // picture column of the block's first pixel
+    int top = 0;          // picture row of the block's topmost row
+    int width = 0;        // pixels a row
     int rows = 0;
 };
 
