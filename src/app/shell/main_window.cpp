@@ -70,8 +70,6 @@ BOOL RegisterMainWindowClass(HINSTANCE hInstance)
     return RegisterClass(&windowClass);
 }
 
-// Presses on the design (WM_USER + 2) go to the editor; clicks on the object buttons (WM_USER + 3)
-// pick up an object.
 namespace {
 
 // What the main window is told of the user's actions: menu commands, panel and object buttons,
@@ -97,6 +95,8 @@ LRESULT main_window::WNDPROC(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPar
 
 namespace {
 
+// Presses on the design (WM_USER + 2) go to the editor; clicks on the object buttons (WM_USER + 3)
+// pick up an object.
 LRESULT handleMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     ProgramState& program = programState();
