@@ -59,8 +59,8 @@ class DepthPictureImportTest : public FilesFixture {
     std::vector<int> depthRows()
     {
         std::vector<int> rows;
-        for (const auto& row : rowsOf(program().RelivoData, 0, 0, program().RelivoData.uWidth,
-                                      program().RelivoData.uHeight)) {
+        for (const auto& row :
+             rowsOf(program().RelivoData, 0, 0, program().RelivoData.uWidth, program().RelivoData.uHeight)) {
             rows.insert(rows.end(), row.begin(), row.end());
         }
         return rows;
@@ -85,12 +85,16 @@ TEST_F(DepthPictureImportTest, TheChoicesGiveExactHeightsAndTheDesignIsNamedAfte
         Choices choices;
         UINT width;
         UINT height;
-        std::vector<int> rows;  // empty: every cell 0x40
+        std::vector<int> rows; // empty: every cell 0x40
     };
     const Case cases[] = {
         {"kept, white near", "blocks.pgm", {}, 6, 4, blocks},
         // 200 - 190 x grey / 255, rounded: grey 104 gives 200 - 77 (77.49 rounded) = 123.
-        {"black near onto 10..200", "blocks.pgm", {kKeepSize, kBlackNear, 10, 200}, 6, 4,
+        {"black near onto 10..200",
+         "blocks.pgm",
+         {kKeepSize, kBlackNear, 10, 200},
+         6,
+         4,
          {200, 193, 185, 178, 170, 163, 199, 191, 184, 176, 169, 161,
           125, 118, 111, 103, 96,  88,  123, 115, 108, 100, 93,  85}},
         {"a fit never enlarges", "blocks.pgm", {kFitSize}, 6, 4, blocks},
@@ -142,7 +146,8 @@ TEST_F(DepthPictureImportTest, BrokenPicturesCancelAndLowAboveHighChangeNothing)
     importPicture("cut.png");
     ASSERT_GE(driver.messageBoxes().size(), 1u);
     EXPECT_EQ(driver.messageBoxes().back().caption, "File Error");
-    EXPECT_EQ(driver.messageBoxes().back().text.rfind(pathOf("cut.png") + ": not a readable PNG picture", 0), 0u)
+    EXPECT_EQ(driver.messageBoxes().back().text.rfind(pathOf("cut.png") + ": not a readable PNG picture", 0),
+              0u)
         << boxesShown();
     EXPECT_FALSE(optionsShown);
 
@@ -158,8 +163,8 @@ TEST_F(DepthPictureImportTest, BrokenPicturesCancelAndLowAboveHighChangeNothing)
     });
     onDialog("IMPORTDEPTHPICTURE", [this](HWND dialog) { chooseName(dialog, "blocks.pgm"); });
     choose(command::kImportDepthPicture);
-    EXPECT_EQ(driver.messageBoxes().back().text,
-              "LOW (200) is above HIGH (100).\nLOW is the height of the far end; choose Black near to turn the picture round.");
+    EXPECT_EQ(driver.messageBoxes().back().text, "LOW (200) is above HIGH (100).\nLOW is the height of the "
+                                                 "far end; choose Black near to turn the picture round.");
 
     // Cancel in the file dialog.
     onDialog("IMPORTDEPTHPICTURE", [this](HWND dialog) { driver.clickButton(dialog, file_dialog::kCancel); });
@@ -203,5 +208,5 @@ TEST_F(DepthPictureImportTest, UnsavedChangesAreAskedForAndAnExistingDesignIsNot
     EXPECT_EQ(dialogsShownOf({"SAVEFILENAME"}).size(), dialogs);
 }
 
-}  // namespace
-}  // namespace app_test
+} // namespace
+} // namespace app_test

@@ -29,8 +29,8 @@ const platform::DialogItemTemplate kItems[] = {
     {"BUTTON", "&OK", kOk, BS_DEFPUSHBUTTON | WS_TABSTOP, 152, 68, 42, 14},
     {"BUTTON", "&Cancel", kCancel, BS_PUSHBUTTON | WS_TABSTOP, 152, 86, 42, 14},
 };
-const platform::DialogTemplate kTemplate{DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 40, 40, 202, 106,
-                                         "Import Depth Picture", kItems};
+const platform::DialogTemplate kTemplate{
+    DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 40, 40, 202, 106, "Import Depth Picture", kItems};
 
 // The open dialog's state; only one such dialog is ever open.
 struct OpenDepthPictureDialog {
@@ -60,12 +60,14 @@ bool initialise(HWND hDlg, LPARAM parameter)
     }
     DEPTHPICTUREATTR& choices = gDialog.choices.record;
     const std::string side = std::to_string(design_file::kLargestSide);
-    SetDlgItemText(hDlg, kPictureSize, (sizeText(choices.nPictureWidth, choices.nPictureHeight) + " pixels").c_str());
+    SetDlgItemText(hDlg, kPictureSize,
+                   (sizeText(choices.nPictureWidth, choices.nPictureHeight) + " pixels").c_str());
     const std::string fit = "&Fit into " + side + " x " + side + " (" +
                             sizeText(choices.nFittedWidth, choices.nFittedHeight) + ")";
     SetDlgItemText(hDlg, kFitSize, fit.c_str());
     // A picture larger than a design can only be fitted.
-    if (choices.nPictureWidth > design_file::kLargestSide || choices.nPictureHeight > design_file::kLargestSide) {
+    if (choices.nPictureWidth > design_file::kLargestSide ||
+        choices.nPictureHeight > design_file::kLargestSide) {
         choices.bFit = 1;
         EnableWindow(GetDlgItem(hDlg, kKeepSize), FALSE);
     }
@@ -81,9 +83,9 @@ void confirm(HWND hDlg)
     const DEPTHPICTUREATTR& choices = gDialog.choices.record;
     const DepthMapping mapping{NearEnd::White, choices.nLow, choices.nHigh};
     if (CheckDepthMapping(mapping)) {
-        const std::string text = "LOW (" + std::to_string(choices.nLow) + ") is above HIGH (" +
-                                 std::to_string(choices.nHigh) +
-                                 ").\nLOW is the height of the far end; choose Black near to turn the picture round.";
+        const std::string text =
+            "LOW (" + std::to_string(choices.nLow) + ") is above HIGH (" + std::to_string(choices.nHigh) +
+            ").\nLOW is the height of the far end; choose Black near to turn the picture round.";
         MessageBox(hDlg, text.c_str(), "Import Depth Picture", MB_OK | MB_ICONEXCLAMATION);
         return;
     }
@@ -139,7 +141,8 @@ void RegisterDepthPictureDialog(HINSTANCE hInstance)
 
 DEPTHPICTUREATTR* LockDepthPictureAttr(HWND hWnd, HGLOBAL hMem)
 {
-    return LockAttributeBlock<DEPTHPICTUREATTR>(hWnd, hMem, "Invalid depth picture attribute handle during Lock.",
+    return LockAttributeBlock<DEPTHPICTUREATTR>(hWnd, hMem,
+                                                "Invalid depth picture attribute handle during Lock.",
                                                 "Can't lock depth picture memory.");
 }
 
@@ -153,8 +156,8 @@ int RunDepthPictureDialog(HWND hWnd, HINSTANCE hInstance, DEPTHPICTUREATTR& choi
     DEPTHPICTUREATTR attributes = choices;
     const ModalDialogTexts texts{"Can't allocate memory for depth picture attributes",
                                  "Can't open the Import Depth Picture dialog."};
-    const ModalDialogOutcome outcome =
-        RunModalDialog(hWnd, hInstance, "DEPTHPICTUREOPTIONS", DEPTHPICTUREDLGFN, attributes, LockDepthPictureAttr, texts);
+    const ModalDialogOutcome outcome = RunModalDialog(
+        hWnd, hInstance, "DEPTHPICTUREOPTIONS", DEPTHPICTUREDLGFN, attributes, LockDepthPictureAttr, texts);
     if (!outcome.ran()) {
         return outcome.failure == ModalDialogOutcome::Failure::Allocation ? -1 : 0;
     }

@@ -8,7 +8,7 @@
 
 namespace depth_picture_dialog {
 constexpr WORD kOk = 1;
-constexpr WORD kCancel = 2;  // also the cancel key and the close box
+constexpr WORD kCancel = 2; // also the cancel key and the close box
 constexpr WORD kLowSpin = 3;
 constexpr WORD kHighSpin = 4;
 constexpr WORD kKeepSize = 5;
@@ -22,9 +22,9 @@ constexpr WORD kPictureSize = 9;
 struct DEPTHPICTUREATTR {
     std::int32_t nPictureWidth;
     std::int32_t nPictureHeight;
-    std::int32_t nFittedWidth;   // the size the picture has when fitted
+    std::int32_t nFittedWidth; // the size the picture has when fitted
     std::int32_t nFittedHeight;
-    BOOL bFit;                   // fit into the design size limits; always set for a larger picture
+    BOOL bFit; // fit into the design size limits; always set for a larger picture
     BOOL bBlackNear;
     std::int16_t nLow;
     std::int16_t nHigh;

@@ -20,7 +20,8 @@ int choosePicture(HWND hWnd, const DRAW_STATE& DrawState, HINSTANCE hInstance, s
 {
     char chosen[kFileNameLength] = "";
     BOOL unusedSaveBitmap = 0;
-    const int named = GetFileName(hWnd, chosen, hInstance, "IMPORTDEPTHPICTURE", FT_DEPTH_PICTURE, unusedSaveBitmap);
+    const int named =
+        GetFileName(hWnd, chosen, hInstance, "IMPORTDEPTHPICTURE", FT_DEPTH_PICTURE, unusedSaveBitmap);
     if (named != 1) {
         return named;
     }
@@ -50,7 +51,8 @@ bool replaceDepthMap(HWND hWnd, DRAW_STATE& DrawState, const DepthPicture& depth
     const UINT undoWidth = std::max(width, strip.uWidth);
     const UINT undoHeight = std::max(height, strip.uHeight);
     DATA_MATRIX& undo = *DrawState.UndoData;
-    if ((undo.uWidth != undoWidth || undo.uHeight != undoHeight) && !undo.ResizeMatrix(hWnd, undoWidth, undoHeight)) {
+    if ((undo.uWidth != undoWidth || undo.uHeight != undoHeight) &&
+        !undo.ResizeMatrix(hWnd, undoWidth, undoHeight)) {
         return false;
     }
     CopyDepthIntoMatrix(depth, design);
@@ -63,7 +65,8 @@ std::string DesignNameOfPicture(const std::string& picturePath)
 {
     const std::size_t nameStart = picturePath.find_last_of('/') + 1;
     const std::size_t dot = picturePath.find_last_of('.');
-    const std::string stem = dot != std::string::npos && dot > nameStart ? picturePath.substr(0, dot) : picturePath;
+    const std::string stem =
+        dot != std::string::npos && dot > nameStart ? picturePath.substr(0, dot) : picturePath;
     const std::string name = stem + ".rdd";
     return name.size() < static_cast<std::size_t>(kFileNameLength) ? name : std::string();
 }
@@ -91,7 +94,8 @@ int ImportDepthPictureFile(HWND hWnd, DRAW_STATE& DrawState, LPSTR lpzFileName, 
         return confirmed;
     }
     DepthImport import;
-    import.mapping = DepthMapping{choices.bBlackNear ? NearEnd::Black : NearEnd::White, choices.nLow, choices.nHigh};
+    import.mapping =
+        DepthMapping{choices.bBlackNear ? NearEnd::Black : NearEnd::White, choices.nLow, choices.nHigh};
     if (choices.bFit) {
         import.fitInto = PictureSize{side, side};
     }
