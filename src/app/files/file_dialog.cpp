@@ -38,6 +38,8 @@ LPCSTR filterFor(FILETYPE FileType)
         return "*.BMP";
     case FT_ANIMATION:
         return "*.RDA";
+    case FT_DEPTH_PICTURE:
+        return "*.PNG;*.JPG;*.JPEG;*.PGM;*.PPM;*.BMP";
     case FT_DATA:
         break;
     }
