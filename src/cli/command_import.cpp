@@ -32,10 +32,49 @@ std::optional<std::string> readPicture(const std::string& path, int largestSide,
     return "File read failed: " + name;
 }
 
+// The import's choices from the options: --fit, --near (or --invert) and --heights. An error text
+// when one is not valid.
+std::optional<std::string> parseImport(const CommandLine& line, DepthImport& import)
+{
+    std::pair<int, int> fit;
+    if (auto error = sizeOption(line, "--fit", 1, design_file::kLargestSide, fit)) {
+        return error;
+    }
+    if (line.has("--fit")) {
+        import.fitInto = PictureSize{fit.first, fit.second};
+    }
+    const auto near = line.options.find("--near");
+    if (near != line.options.end()) {
+        if (near->second != "white" && near->second != "black") {
+            return std::string("--near takes white or black");
+        }
+        import.mapping.nearEnd = near->second == "black" ? NearEnd::Black : NearEnd::White;
+        if (line.has("--invert") && import.mapping.nearEnd == NearEnd::White) {
+            return std::string("--invert means --near black; it cannot be given with --near white");
+        }
+    } else if (line.has("--invert")) {
+        import.mapping.nearEnd = NearEnd::Black;
+    }
+    const auto heights = line.options.find("--heights");
+    if (heights != line.options.end()) {
+        const auto pair = parseList(heights->second, 2, 0, 255);
+        if (!pair) {
+            return std::string("--heights takes LOW,HIGH, each from 0 to 255");
+        }
+        import.mapping.low = (*pair)[0];
+        import.mapping.high = (*pair)[1];
+    }
+    if (auto error = CheckDepthMapping(import.mapping)) {
+        return "--heights: " + *error;
+    }
+    return std::nullopt;
+}
+
 int runImport(const std::vector<std::string>& args)
 {
     CommandLine line;
-    if (auto error = parseCommandLine(args, {"--strip", "--colors", "--strips", "--seed"}, {"--invert"}, line)) {
+    if (auto error = parseCommandLine(args, {"--strip", "--colors", "--strips", "--seed", "--fit", "--near", "--heights"},
+                                      {"--invert"}, line)) {
         return usageError(kImportCommand, *error);
     }
     if (line.positional.size() != 2) {
@@ -45,24 +84,22 @@ int runImport(const std::vector<std::string>& args)
     if (auto error = parseStripSettings(line, false, settings)) {
         return usageError(kImportCommand, *error);
     }
+    DepthImport import;
+    if (auto error = parseImport(line, import)) {
+        return usageError(kImportCommand, *error);
+    }
     DecodedPicture picture;
-    if (auto error = readPicture(line.positional[0], design_file::kLargestSide, picture)) {
+    if (auto error = readPicture(line.positional[0], LargestPictureSideFor(import), picture)) {
         MessageBox(HWND{}, error->c_str(), "File Error", MB_OK | MB_ICONSTOP);
         return exit_code::kBadInput;
     }
-    // White is near (height 255), black far; --invert the other way round.
-    DepthMapping mapping;
-    mapping.nearEnd = line.has("--invert") ? NearEnd::Black : NearEnd::White;
-    const DepthPicture depth = MapDepthPicture(picture, mapping, PictureSize{picture.width, picture.height});
+    const DepthPicture depth = ImportDepthPicture(picture, import);
+    picture = DecodedPicture{};  // its samples are no longer needed while the design is made
     CliDesign design;
     if (!makeDesign(design, depth.width, depth.height, settings)) {
         return exit_code::kOutputFailed;
     }
-    for (int y = 0; y < depth.height; ++y) {
-        for (int x = 0; x < depth.width; ++x) {
-            design.relivoData.X[x].Y[y] = depth.heights[static_cast<std::size_t>(y) * depth.width + x];
-        }
-    }
+    CopyDepthIntoMatrix(depth, design.relivoData);
     if (!saveDesign(design, line.positional[1])) {
         return exit_code::kOutputFailed;
     }
@@ -73,15 +110,23 @@ int runImport(const std::vector<std::string>& args)
 
 const Command kImportCommand{
     "import",
-    "usage: relivo-cli import IN.png|IN.pgm|IN.bmp OUT.rdd [--invert] [--strip WxH] [--colors N]\n"
-    "                         [--strips N] [--seed N]\n\n"
-    "Makes a design whose depth map is the grey-scale picture (white near, black far; colour\n"
-    "pictures are turned into grey), at most 3000 x 3000 pixels, with a strip of random dots.\n"
-    "16-bit samples are scaled linearly to 0..255; transparent pixels are far. IN or OUT \"-\" is\n"
-    "standard input or output.\n\n"
-    "  --invert      black near, white far\n"
-    "  --strip WxH   strip size, 1..3000 each (default 80x400)\n"
-    "  --colors N    colours in the strip, 2..16 (default 16)\n"
-    "  --strips N    strip repeats across the stereogram, 1..100 (default 7)\n"
-    "  --seed N      0..65535: a reproducible strip (default: seeded from the clock)\n",
+    "usage: relivo-cli import IN.png|IN.jpg|IN.pgm|IN.ppm|IN.bmp OUT.rdd [--fit WxH] [--near white|black]\n"
+    "                         [--heights LOW,HIGH] [--invert] [--strip WxH] [--colors N] [--strips N]\n"
+    "                         [--seed N]\n\n"
+    "Makes a design whose depth map is the picture's grey (PNG, JPEG, PGM/PPM or BMP; colour\n"
+    "pictures are turned into grey by luma), with a strip of random dots. The picture keeps its\n"
+    "size, at most 3000 x 3000 pixels, unless --fit scales it down. 16-bit samples keep their\n"
+    "precision until they are mapped linearly onto the heights; transparent pixels are far.\n"
+    "IN or OUT \"-\" is standard input or output.\n\n"
+    "  --fit WxH           scale the picture down, its aspect kept, to fit into WxH (1..3000 each),\n"
+    "                      each new pixel the mean of the area it covers; never enlarged; pictures\n"
+    "                      of up to 10000 x 10000 pixels are taken\n"
+    "  --near white|black  which end of the grey is near (default white)\n"
+    "  --invert            the same as --near black\n"
+    "  --heights LOW,HIGH  the heights far and near map onto, 0 <= LOW <= HIGH <= 255\n"
+    "                      (default 0,255)\n"
+    "  --strip WxH         strip size, 1..3000 each (default 80x400)\n"
+    "  --colors N          colours in the strip, 2..16 (default 16)\n"
+    "  --strips N          strip repeats across the stereogram, 1..100 (default 7)\n"
+    "  --seed N            0..65535: a reproducible strip (default: seeded from the clock)\n",
     runImport};

@@ -5,6 +5,7 @@
 #include "commands.h"
 
 #include "engine/files/picture_writer.h"
+#include "engine/render/guide_dots.h"
 #include "engine/render/palette.h"
 #include "engine/render/stereogram.h"
 #include "engine/render/strip_view.h"
@@ -57,12 +58,23 @@ private:
     ZoomExtent extent_;
 };
 
-// The stereogram, generated a band of rows at a time.
+// The stereogram, generated a band of rows at a time, with the part of the guide dots each band
+// holds when they are asked for.
 class StereogramView final : public BandedPicture {
 public:
     StereogramBands bands;
+    std::optional<GuideDots> guideDots;
 
-    bool renderRows(int first, int count, BYTE* out) override { return bands.Render(first, count, out) == 1; }
+    bool renderRows(int first, int count, BYTE* out) override
+    {
+        if (bands.Render(first, count, out) != 1) {
+            return false;
+        }
+        if (guideDots) {
+            DrawGuideDots(*guideDots, PictureRows(out, bitsPerPixel, rowBytes, bottomUp, width, height, first, count));
+        }
+        return true;
+    }
 };
 
 // The depth or strip view, zoomed when asked; the grid and focus are already in the state. A view
@@ -103,6 +115,7 @@ struct StereoOptions {
     std::optional<int> stripWidth;
     int bits = 4;
     BOOL isDib = 1;
+    bool guides = false;
 };
 
 std::optional<std::string> readStereoOptions(const CommandLine& line, StereoOptions& options)
@@ -142,6 +155,7 @@ std::optional<std::string> readStereoOptions(const CommandLine& line, StereoOpti
         return std::string("--layout is dib or device");
     }
     options.isDib = layout == "dib" ? 1 : 0;
+    options.guides = line.has("--guides");
     return std::nullopt;
 }
 
@@ -165,6 +179,12 @@ int buildStereogram(CliDesign& design, const StereoOptions& options, std::unique
     stereogram->bitsPerPixel = options.bits;
     stereogram->rowBytes = stereogram->bands.RowBytes();
     stereogram->bottomUp = stereogram->bands.BottomUp();
+    if (options.guides) {
+        // The dots grow with the output pixels per design cell, as printed ones do: the design's
+        // own size gives the screen's dots.
+        const double scale = static_cast<double>(size.first) / static_cast<double>(rect.right - rect.left + 1);
+        stereogram->guideDots = PlaceGuideDots(size.first, stripWidth, scale);
+    }
     picture = std::move(stereogram);
     return exit_code::kOk;
 }
@@ -210,7 +230,7 @@ int runRender(const std::vector<std::string>& args)
     if (auto error = parseCommandLine(args,
                                       {"--view", "--algorithm", "--grid", "--focus", "--zoom", "--size", "--rect",
                                        "--strip-width", "--bits", "--layout", "--format"},
-                                      {"--raw"}, line)) {
+                                      {"--raw", "--guides"}, line)) {
         return usageError(kRenderCommand, *error);
     }
     if (line.positional.size() != 2) {
@@ -241,7 +261,7 @@ int runRender(const std::vector<std::string>& args)
         return usageError(kRenderCommand, "--view is depth, strip or stereo");
     }
     const bool stereo = options.view == "stereo";
-    for (const char* option : {"--algorithm", "--size", "--rect", "--strip-width", "--bits", "--layout"}) {
+    for (const char* option : {"--algorithm", "--size", "--rect", "--strip-width", "--bits", "--layout", "--guides"}) {
         if (!stereo && line.has(option)) {
             return usageError(kRenderCommand, std::string(option) + " applies to the stereo view only");
         }
@@ -295,7 +315,7 @@ const Command kRenderCommand{
     "usage: relivo-cli render IN.rdd OUT [--view depth|strip|stereo] [--raw | --format bmp|png]\n"
     "         depth, strip: [--grid N|off] [--focus LOW,HIGH] [--zoom X,Y,CLIENTW,CLIENTH]\n"
     "         stereo:       [--algorithm smooth|noshadow] [--size WxH] [--rect L,T,R,B]\n"
-    "                       [--strip-width S] [--bits 1|4] [--layout dib|device]\n\n"
+    "                       [--strip-width S] [--bits 1|4] [--layout dib|device] [--guides]\n\n"
     "Builds exactly the pixels the program builds and writes them to OUT: a .bmp or .png picture,\n"
     "or with --raw the pixel buffer itself (rows and padding as the program lays them out). The\n"
     "output is rendered and written in bands, so any size needs little memory; it replaces OUT\n"
@@ -310,7 +330,9 @@ const Command kRenderCommand{
     "  --rect        the design cells to render, inclusive (default the whole design)\n"
     "  --strip-width strip width in output pixels (default output width / strips)\n"
     "  --bits        4 (16 colours, default) or 1 (black and white)\n"
-    "  --layout      dib (bottom-up rows, default) or device (1 bit: top-down rows, even length)\n\n"
+    "  --layout      dib (bottom-up rows, default) or device (1 bit: top-down rows, even length)\n"
+    "  --guides      two black dots with a white rim near the top, one strip width apart, centred\n"
+    "                (radius 4 pixels, larger in proportion when the output has more pixels per cell)\n\n"
     "Exit status: 0 done, 1 wrong arguments, 2 unreadable design, 3 refused by the stereogram\n"
     "generator, 4 output not written.\n",
     runRender};

@@ -4,9 +4,44 @@
 #include "app/shell/main_window.h"
 #include "app/shell/program_resources.h"
 
+#include <cstdlib>
+#include <string>
+
 namespace app_test {
 
 AppFixture::AppFixture()
+{
+    if (const char* previous = std::getenv("XDG_CONFIG_HOME")) {
+        previousConfigHome_ = previous;
+    }
+    std::string folder = (std::filesystem::temp_directory_path() / "relivo-config-XXXXXX").string();
+    if (mkdtemp(folder.data())) {
+        configHome_ = folder;
+        setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+    } else {
+        // Never the real user's folder: with no folder of its own the program keeps nothing.
+        ADD_FAILURE() << "no temporary configuration folder";
+        setenv("XDG_CONFIG_HOME", "/nonexistent/relivo-test-config", 1);
+    }
+    registerProgram();
+}
+
+AppFixture::~AppFixture()
+{
+    driver.setDefaultMessageBoxAnswer(IDOK);
+    endProgram();
+    std::error_code ignored;
+    if (!configHome_.empty()) {
+        std::filesystem::remove_all(configHome_, ignored);
+    }
+    if (previousConfigHome_) {
+        setenv("XDG_CONFIG_HOME", previousConfigHome_->c_str(), 1);
+    } else {
+        unsetenv("XDG_CONFIG_HOME");
+    }
+}
+
+void AppFixture::registerProgram()
 {
     const HINSTANCE instance = platform::programInstance();
     programState().ghInstance = instance;
@@ -14,9 +49,8 @@ AppFixture::AppFixture()
     RegisterProgramTemplates(instance);
 }
 
-AppFixture::~AppFixture()
+void AppFixture::endProgram()
 {
-    driver.setDefaultMessageBoxAnswer(IDOK);
     if (IsWindow(mainWindow_)) {
         DestroyWindow(mainWindow_);
     }
@@ -26,6 +60,13 @@ AppFixture::~AppFixture()
     UnregisterClass(gszAppName, instance);
     UnregisterClass(gszScreenName, instance);
     endProgramState();
+}
+
+void AppFixture::restartProgram(const StartOptions& options)
+{
+    endProgram();
+    registerProgram();
+    startProgram(options);
 }
 
 void AppFixture::startProgram(const StartOptions& options)

@@ -7,7 +7,9 @@
 #include "app/shell/winmain.h"
 #include "platform/testing/driver.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 
 namespace app_test {
@@ -27,6 +29,9 @@ class AppFixture : public ::testing::Test {
 
     // Starts the program; the "Start Program" box is answered with OK.
     void startProgram(const StartOptions& options = {});
+    // Ends the program as the fixture does at the end of a test (when it still runs) and starts
+    // it again, as the user starts it the next time; what it keeps on disk is kept.
+    void restartProgram(const StartOptions& options = {});
     // Chooses a menu item as the user would (a grey item fails the test) and runs the program
     // until it is idle again.
     void choose(WORD id);
@@ -46,11 +51,20 @@ class AppFixture : public ::testing::Test {
     // "caption|text" of the message boxes shown so far, for readable failure output.
     std::string boxesShown() const;
 
+    // The user's configuration folder of this test ($XDG_CONFIG_HOME/relivo): the program reads
+    // and writes its preferences there, never in the real user's folder.
+    std::filesystem::path configFolder() const { return configHome_ / "relivo"; }
+
     platform::testing::Driver driver;
     ControlLibraries libraries{};
 
   private:
+    void registerProgram();
+    void endProgram();
+
     HWND mainWindow_;
+    std::filesystem::path configHome_;
+    std::optional<std::string> previousConfigHome_;
 };
 
 } // namespace app_test

@@ -9,6 +9,7 @@
 #include "../engine/generator_band.h"
 #include "../engine/print_example.h"
 #include "files_support.h"
+#include "../engine/guide_dots_check.h"
 #include "spin/spin.h"
 
 #include <cstdio>
@@ -209,6 +210,77 @@ TEST_F(PrintTest, ASizeOfExactlyTwiceThePageWidthPrintsOnTwoSheetColumns)
     EXPECT_EQ(differences(printer().pages[1], 0, 0, 280, static_cast<int>(sheet.uBandHeight),
                           [&](int x, int y) { return band[y * 280 + x]; }),
               0);
+}
+
+// The guide dots are drawn at the printer's resolution, into every band and sheet they cross: the
+// 2396 printer pixels of a full Letter sheet are 4.28 a design cell, so the dots are 4.28 times the
+// screen's (a black radius of 17 in a rim out to 26, their centres 52 pixels down, one 342-pixel
+// strip apart); No Expansion prints the screen's dots.
+TEST_F(PrintTest, GuideDotsPrintAtThePrintersResolutionInEveryBandAndSheet)
+{
+    const struct {
+        const char* what;
+        int colors;
+        int pageWidth, pageHeight;  // 0: the Letter page
+        WORD size;
+        int width, height;          // of the printed picture
+        ExpectedDots dots;
+    } cases[] = {
+        {"full sheet in colour: bands of 50 rows", 16, 0, 0, kFullSheet, 2396, 1712, {1027, 1369, 52, 17, 26}},
+        {"full sheet in black and white", 2, 0, 0, kFullSheet, 2396, 1712, {1027, 1369, 52, 17, 26}},
+        {"no expansion on two sheets of 280 x 400", 16, 280, 400, kNoExpansion, 560, 400, {240, 320, 12, 4, 6}},
+    };
+    for (const auto& c : cases) {
+        printer().colors = c.colors;
+        if (c.pageWidth) {
+            printer().letterPage.horzRes = c.pageWidth;
+            printer().letterPage.vertRes = c.pageHeight;
+        }
+        const auto printSized = [&] {
+            print([&](HWND dialog) {
+                pressNow(dialog, c.size);
+                pressNow(dialog, kPrint);
+            });
+        };
+        const std::size_t first = printer().pages.size();
+        printSized();
+        choose(command::kGuideDots);
+        printSized();
+        choose(command::kGuideDots);
+        const std::size_t sheets = (printer().pages.size() - first) / 2;
+        ASSERT_EQ(sheets, c.pageWidth ? 2u : 1u) << c.what;
+        int sheetLeft = 0;
+        for (std::size_t sheet = 0; sheet < sheets; ++sheet) {
+            const platform::Surface& plain = printer().pages[first + sheet];
+            const platform::Surface& dotted = printer().pages[first + sheets + sheet];
+            const int width = std::min(c.width - sheetLeft, plain.width);
+            ExpectedDots dots = c.dots;
+            dots.leftX -= sheetLeft;
+            dots.rightX -= sheetLeft;
+            EXPECT_EQ(guideDotsDifference(
+                          width, c.height, [&](int x, int y) { return dotted.at(x, y); },
+                          [&](int x, int y) { return plain.at(x, y); }, dots),
+                      "")
+                << c.what << ", sheet " << sheet;
+            sheetLeft += width;
+        }
+    }
+    EXPECT_EQ(newBoxes(), 0u) << boxesShown();
+}
+
+TEST_F(PrintTest, QuickPrintStretchesTheScreensDotsWithThePicture)
+{
+    choose(command::kGuideDots);
+    print([&](HWND dialog) { pressNow(dialog, kQuickPrint); });
+    ASSERT_EQ(printer().pages.size(), 1u);
+    const platform::Surface& page = printer().pages[0];
+    // Screen dot pixels (240, 12) and (320, 12), black, and (240, 6), white, 2396 / 560 times
+    // as far from the corner.
+    const auto at = [&](int x, int y) { return page.at(x * 2396 / 560 + 2, y * 2396 / 560 + 2); };
+    EXPECT_EQ(at(240, 12), 0x000000u);
+    EXPECT_EQ(at(320, 12), 0x000000u);
+    EXPECT_EQ(at(240, 6), 0xFFFFFFu);
+    EXPECT_EQ(at(326, 12), 0xFFFFFFu);
 }
 
 TEST_F(PrintTest, CancelInThePrintingWindowStopsAfterTheFirstBandAndPrintsNothing)

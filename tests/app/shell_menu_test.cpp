@@ -36,7 +36,7 @@ TEST(MainMenuTest, TheResourceHasEveryPopupAndItemInOrder)
     const std::vector<std::pair<std::string, std::vector<WORD>>> expected = {
         {"&File", {1, 2, 3, 4, 5, 10, 11, 14}},
         {"&Edit", {20, 21, 22, 23, 24, 25}},
-        {"&View", {31, 32, 33, 34, 35, 36, 37, 38}},
+        {"&View", {31, 32, 33, 34, 35, 36, 37, 38, 39}},
         {"&Text", {40, 41, 42, 43, 44, 45, 46, 47}},
         {"&Objects", {50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62}},
         {"&Animation", {70, 71, 72, 73, 74, 75, 76, 77, 78}},
@@ -63,6 +63,7 @@ TEST(MainMenuTest, TheResourceHasEveryPopupAndItemInOrder)
         {kReplace, "R&eplace"},
         {kShowFrames, "S&how Frames..."},
         {kGrid, "Grid..."},
+        {kGuideDots, "&Guide Dots"},
         {kAbout, "&About.."},
         {kSmoothBackground, "&Smooth Background"},
     };

@@ -1,4 +1,5 @@
 #include "cli_runner.h"
+#include "loaded_design.h"
 
 #include "core/message_box.h"
 #include "engine/data/draw_state.h"
@@ -6,22 +7,6 @@
 #include "engine/render/random_dots.h"
 
 #include <filesystem>
-
-namespace {
-
-struct LoadedDesign {
-    DATA_MATRIX relivoData, randomDots, undoData;
-    DRAW_STATE state;
-    LoadedDesign() { SetDrawStateStartValues(state, relivoData, randomDots, undoData); undoData.AllocMatrix(HWND{}, 1, 1); }
-    bool load(const std::string& path) { return DoLoad(HWND{}, state, path.c_str(), 0) == 1; }
-};
-
-std::vector<BYTE> cellsOf(const DATA_MATRIX& m)
-{
-    return std::vector<BYTE>(m.cells(), m.cells() + static_cast<std::size_t>(m.uWidth) * m.uHeight);
-}
-
-}  // namespace
 
 TEST(CliNew, DefaultDesignReadsBackWithTheSeededStrip)
 {

@@ -29,6 +29,7 @@ constexpr WORD kZoomIn = 35;
 constexpr WORD kZoomOut = 36;
 constexpr WORD kSetDisplayFocus = 37;
 constexpr WORD kGrid = 38;
+constexpr WORD kGuideDots = 39;
 // Text: the seven style toggles in the order of their flags, then the font
 constexpr WORD kItalic = 40;
 constexpr WORD kBold = 41;

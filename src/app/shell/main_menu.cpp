@@ -41,6 +41,7 @@ const MenuItemTemplate kViewItems[] = {
     {"Zoom &Out", kZoomOut, 0, {}},
     {"Set Display &Focus...", kSetDisplayFocus, 0, {}},
     {"Grid...", kGrid, 0, {}},
+    {"&Guide Dots", kGuideDots, 0, {}},
 };
 
 // The checks agree with the design state's start values: bold on.

@@ -7,6 +7,7 @@
 #include "app/screen/screen_window.h"
 #include "app/common/full_view_class.h"
 #include "app/common/command_ids.h"
+#include "app/common/user_preferences.h"
 #include "app/shell/title_screen.h"
 #include "engine/render/random_dots.h"
 #include "engine/render/two_dim_view.h"
@@ -123,6 +124,10 @@ int buildWorkingState(HWND hWnd, ProgramState& program)
     if (!LoadInit(hWnd, state, program.lpzInitFileName)) {
         return 0;
     }
+    // The user's own choices of earlier runs; a missing or unreadable preferences file is the
+    // defaults, never a reason not to start.
+    state.bGuideDots = LoadGuideDotsPreference() ? 1 : 0;
+    CheckMenuItem(state.hMenu, command::kGuideDots, MF_BYCOMMAND | (state.bGuideDots ? MF_CHECKED : MF_UNCHECKED));
     PostMessage(hWnd, WM_COMMAND, command::kAsTwoDimensions, 0);
     return 1;
 }

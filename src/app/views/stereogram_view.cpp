@@ -1,8 +1,12 @@
 // The stereogram view and the choice of how it fills the gaps one eye cannot see.
+#include "engine/render/guide_dots.h"
+#include "engine/render/palette.h"
 #include "engine/render/stereogram.h"
 #include "view_menu.h"
 #include "view_steps.h"
 #include "views.h"
+
+#include <algorithm>
 
 int MakeDesignStereogram(HWND hWnd, const DRAW_STATE& DrawState, BIT_MAP& bitmap)
 {
@@ -20,6 +24,12 @@ int MakeDesignStereogram(HWND hWnd, const DRAW_STATE& DrawState, BIT_MAP& bitmap
     if (!MakeThreeDim(hWnd, bitmap, DrawState, whole, stripWidth, 1)) {
         bitmap.DeallocBM();
         return 0;
+    }
+    if (DrawState.bGuideDots) {
+        const int width = static_cast<int>(design.uWidth);
+        const int height = static_cast<int>(design.uHeight);
+        DrawGuideDots(PlaceGuideDots(width, std::max<int>(stripWidth, 1), 1.0),
+                      PictureRows(bitmap.lpBitdata, 4, dibRowBytes(design.uWidth, 4), true, width, height, 0, height));
     }
     return 1;
 }

@@ -1,7 +1,9 @@
 #include "view_aid_commands.h"
 
 #include "app/views/views.h"
+#include "app/common/command_ids.h"
 #include "app/common/command_steps.h"
+#include "app/common/user_preferences.h"
 #include "app/views/focus_dialog.h"
 #include "app/views/full_view.h"
 #include "app/views/grid_dialog.h"
@@ -87,5 +89,18 @@ CommandResult GridCommand(CommandContext& context)
         return CommandResult::Fatal;
     }
     toolReset(context);
+    return CommandResult::Done;
+}
+
+CommandResult GuideDotsCommand(CommandContext& context)
+{
+    DRAW_STATE& state = context.DrawState;
+    state.bGuideDots = state.bGuideDots ? 0 : 1;
+    CheckMenuItem(state.hMenu, command::kGuideDots, MF_BYCOMMAND | (state.bGuideDots ? MF_CHECKED : MF_UNCHECKED));
+    // A choice that could not be kept for the next run (said in a message) still holds for this one.
+    SaveGuideDotsPreference(context.hWnd, state.bGuideDots != 0);
+    if (state.Display == RELIVO_BM && !DrawUpdate(context.hWnd, state)) {
+        return CommandResult::Fatal;
+    }
     return CommandResult::Done;
 }

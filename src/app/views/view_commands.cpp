@@ -69,6 +69,7 @@ constexpr CommandEntry kCommands[] = {
     {command::kZoomOut, ZoomOutCommand},
     {command::kSetDisplayFocus, DisplayFocusCommand},
     {command::kGrid, GridCommand},
+    {command::kGuideDots, GuideDotsCommand},
     {command::kGenerateStrip, generateStrip},
 };
 

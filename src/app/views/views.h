@@ -34,7 +34,7 @@ int DrawRandom(HWND hWnd, DRAW_STATE& DrawState);
 int DrawThreeDim(HWND hWnd, DRAW_STATE& DrawState);
 
 // Builds into bitmap the 4-bit stereogram of the whole design exactly as the stereogram view shows
-// it; the bitmap is left unallocated on failure.
+// it, with the guide dots when bGuideDots is on; the bitmap is left unallocated on failure.
 int MakeDesignStereogram(HWND hWnd, const DRAW_STATE& DrawState, BIT_MAP& bitmap);
 
 // The eight-times magnified view of the current matrix (RelivoData in the depth view, RandomDots

@@ -149,6 +149,9 @@ struct DRAW_STATE {
     BOOL bAnimateModified = 0;
     std::int16_t nFrame = 0;
     char lpzAddedFrame[kFileNameLength] = {};
+    // The user's "Guide Dots" choice (kept between runs, not in the design): the stereogram view,
+    // the saved bitmap and the printed stereogram get two guide dots at their top.
+    BOOL bGuideDots = 0;
 
     DRAW_STATE() = default;
     DRAW_STATE(const DRAW_STATE&) = delete;

@@ -1,6 +1,8 @@
 // The grey of a picture's rows, their area-averaged reduction, and the one rounding onto heights.
 #include "depth_picture.h"
 
+#include "design_file_format.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -28,48 +30,47 @@ void greyRow(const DecodedPicture& picture, int y, NearEnd nearEnd, std::uint32_
     }
 }
 
-// The source pixels one target pixel covers along one axis, and the share of each in its mean.
-struct Coverage {
-    std::vector<int> first;       // per target pixel, its first source pixel
-    std::vector<int> offset;      // per target pixel, where its shares start in shares (one more at the end)
-    std::vector<double> shares;   // per covered source pixel, covered length / target pixel length
+// How the source pixels along one axis spread over the target pixels when scaling down. Target
+// pixels are at least one source pixel long, so a source pixel lies within one target pixel or
+// across the border of two: it gives the first share of its value to target pixel target[s] and
+// the second share to the next one. A share is the covered length over the target pixel's
+// length; the numerators are whole numbers, so shares are exact where borders meet.
+struct Spread {
+    std::vector<int> target;
+    std::vector<double> first;
+    std::vector<double> second;
 };
 
-Coverage coverageOf(int source, int target)
+Spread spreadOf(int source, int target)
 {
-    Coverage coverage;
-    coverage.first.resize(target);
-    coverage.offset.resize(target + 1);
-    const double length = static_cast<double>(source) / target;
-    for (int t = 0; t < target; ++t) {
-        // Target pixel t covers source [t * source / target, (t + 1) * source / target).
-        const long long from = static_cast<long long>(t) * source;
-        const long long to = static_cast<long long>(t + 1) * source;
-        const int first = static_cast<int>(from / target);
-        const int last = static_cast<int>((to + target - 1) / target) - 1;
-        coverage.first[t] = first;
-        coverage.offset[t] = static_cast<int>(coverage.shares.size());
-        const double start = static_cast<double>(from) / target;
-        const double end = static_cast<double>(to) / target;
-        for (int s = first; s <= last; ++s) {
-            const double covered = std::min(end, s + 1.0) - std::max(start, static_cast<double>(s));
-            coverage.shares.push_back(covered / length);
-        }
+    Spread spread;
+    spread.target.resize(source);
+    spread.first.resize(source);
+    spread.second.resize(source);
+    // In units of 1 / source: source pixel s spans [s * target, (s + 1) * target), target pixel t
+    // spans [t * source, (t + 1) * source).
+    for (int s = 0; s < source; ++s) {
+        const long long start = static_cast<long long>(s) * target;
+        const long long end = start + target;
+        const long long t = start / source;
+        const long long border = std::min(end, (t + 1) * source);
+        spread.target[s] = static_cast<int>(t);
+        spread.first[s] = static_cast<double>(border - start) / source;
+        spread.second[s] = static_cast<double>(end - border) / source;
     }
-    coverage.offset[target] = static_cast<int>(coverage.shares.size());
-    return coverage;
+    return spread;
 }
 
-// The height of a grey value (0..max, at any precision) under the mapping, rounded once, half up.
-// Black near is the white-near height mirrored within the range, as relivo-cli's --invert has
-// always computed it.
-BYTE heightOfMean(double grey, double max, const DepthMapping& mapping)
+// The height of a mean grey value (0..max, at any precision) under the mapping, rounded once, half
+// up; scale is the height range over max. Black near is the white-near height mirrored within the
+// range, as relivo-cli's --invert has always computed it.
+BYTE heightOfMean(double grey, double scale, const DepthMapping& mapping)
 {
-    const int range = mapping.high - mapping.low;
     // A mean that should fall exactly half-way may land a hair below it; it is rounded up as the
-    // whole-number path rounds it.
+    // whole-number path rounds it. The value is never negative, so the conversion is the floor.
     constexpr double kHair = 1e-9;
-    const int step = std::clamp(static_cast<int>(std::floor(range * grey / max + 0.5 + kHair)), 0, range);
+    const int range = mapping.high - mapping.low;
+    const int step = std::min(static_cast<int>(grey * scale + 0.5 + kHair), range);
     return static_cast<BYTE>(mapping.nearEnd == NearEnd::White ? mapping.low + step : mapping.high - step);
 }
 
@@ -93,43 +94,54 @@ void mapUnscaled(const DecodedPicture& picture, const DepthMapping& mapping, Dep
     }
 }
 
+// Rows are read once each, top-down: each is averaged across into one target-wide row, which is
+// added into the target row it lies in and, with the rest of its share, the next. A target row is complete, and mapped, when
+// the first source row of the one after it comes.
 void mapScaled(const DecodedPicture& picture, const DepthMapping& mapping, DepthPicture& depth)
 {
-    const Coverage across = coverageOf(picture.width, depth.width);
-    const Coverage down = coverageOf(picture.height, depth.height);
+    const Spread across = spreadOf(picture.width, depth.width);
+    const Spread down = spreadOf(picture.height, depth.height);
+    const double scale = static_cast<double>(mapping.high - mapping.low) / picture.maxSample;
     std::vector<std::uint32_t> grey(picture.width);
-    std::vector<double> reduced(depth.width);  // one source row, averaged across
-    std::vector<double> sum(depth.width);      // one target row, summed down
-    int reducedRow = -1;
-    for (int y = 0; y < depth.height; ++y) {
-        std::fill(sum.begin(), sum.end(), 0.0);
-        for (int k = down.offset[y]; k < down.offset[y + 1]; ++k) {
-            const int sourceRow = down.first[y] + (k - down.offset[y]);
-            // A source row shared by two target rows is reduced once.
-            if (sourceRow != reducedRow) {
-                greyRow(picture, sourceRow, mapping.nearEnd, grey.data());
-                for (int x = 0; x < depth.width; ++x) {
-                    const std::uint32_t* covered = grey.data() + across.first[x];
-                    const double* share = across.shares.data() + across.offset[x];
-                    const int count = across.offset[x + 1] - across.offset[x];
-                    double mean = 0.0;
-                    for (int i = 0; i < count; ++i) {
-                        mean += share[i] * covered[i];
-                    }
-                    reduced[x] = mean;
-                }
-                reducedRow = sourceRow;
-            }
-            const double share = down.shares[k];
-            for (int x = 0; x < depth.width; ++x) {
-                sum[x] += share * reduced[x];
-            }
-        }
+    // One more than the target width: the last source pixel's second share (always 0) goes there.
+    std::vector<double> reduced(depth.width + 1);
+    std::vector<double> current(depth.width);
+    std::vector<double> next(depth.width);
+    const auto emit = [&](int y) {
         BYTE* row = depth.heights.data() + static_cast<std::size_t>(y) * depth.width;
         for (int x = 0; x < depth.width; ++x) {
-            row[x] = heightOfMean(sum[x], static_cast<double>(picture.maxSample), mapping);
+            row[x] = heightOfMean(current[x], scale, mapping);
+        }
+    };
+    int currentRow = 0;
+    for (int sourceRow = 0; sourceRow < picture.height; ++sourceRow) {
+        greyRow(picture, sourceRow, mapping.nearEnd, grey.data());
+        std::fill(reduced.begin(), reduced.end(), 0.0);
+        double* into = reduced.data();
+        for (int s = 0; s < picture.width; ++s) {
+            const double value = grey[s];
+            const int t = across.target[s];
+            into[t] += across.first[s] * value;
+            into[t + 1] += across.second[s] * value;
+        }
+        if (down.target[sourceRow] != currentRow) {
+            emit(currentRow);
+            currentRow = down.target[sourceRow];
+            current.swap(next);
+            std::fill(next.begin(), next.end(), 0.0);
+        }
+        const double first = down.first[sourceRow];
+        const double second = down.second[sourceRow];
+        for (int x = 0; x < depth.width; ++x) {
+            current[x] += first * reduced[x];
+        }
+        if (second != 0.0) {
+            for (int x = 0; x < depth.width; ++x) {
+                next[x] += second * reduced[x];
+            }
         }
     }
+    emit(currentRow);
 }
 
 }  // namespace
@@ -168,4 +180,32 @@ DepthPicture MapDepthPicture(const DecodedPicture& picture, const DepthMapping& 
         mapScaled(picture, mapping, depth);
     }
     return depth;
+}
+
+int LargestPictureSideFor(const DepthImport& import)
+{
+    return import.fitInto ? kLargestFittedPictureSide : design_file::kLargestSide;
+}
+
+DepthPicture ImportDepthPicture(const DecodedPicture& picture, const DepthImport& import)
+{
+    const PictureSize size = import.fitInto ? FittedPictureSize(picture.width, picture.height, *import.fitInto)
+                                            : PictureSize{picture.width, picture.height};
+    return MapDepthPicture(picture, import.mapping, size);
+}
+
+void CopyDepthIntoMatrix(const DepthPicture& depth, DATA_MATRIX& matrix)
+{
+    // In bands of rows, so both the rows read and the columns written stay in the cache.
+    constexpr int kBand = 64;
+    const std::size_t height = matrix.uHeight;
+    for (int top = 0; top < depth.height; top += kBand) {
+        const int bottom = std::min(depth.height, top + kBand);
+        for (int x = 0; x < depth.width; ++x) {
+            BYTE* column = matrix.cells() + static_cast<std::size_t>(x) * height;
+            for (int y = top; y < bottom; ++y) {
+                column[y] = depth.heights[static_cast<std::size_t>(y) * depth.width + x];
+            }
+        }
+    }
 }

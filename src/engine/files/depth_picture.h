@@ -12,6 +12,7 @@
 #include "picture_file.h"
 
 #include "core/win16_types.h"
+#include "engine/data/data_matrix.h"
 
 #include <optional>
 #include <string>
@@ -46,3 +47,24 @@ struct DepthPicture {
 // The depth map of picture at size (the picture's own size, or a smaller one such as
 // FittedPictureSize gives) under a checked mapping.
 DepthPicture MapDepthPicture(const DecodedPicture& picture, const DepthMapping& mapping, PictureSize size);
+
+// What an import asks for: the mapping, and a size to fit the picture into (without one, the
+// picture keeps its own size and may be no larger than a design).
+struct DepthImport {
+    DepthMapping mapping;
+    std::optional<PictureSize> fitInto;
+};
+
+// The largest side of a picture that is fitted: an 8K picture is taken, and what it takes in
+// memory stays bounded (a 16-bit grey one of this size holds 200 MB of samples).
+constexpr int kLargestFittedPictureSide = 10000;
+
+// The largest side a picture read for the import may have.
+int LargestPictureSideFor(const DepthImport& import);
+
+// The depth map of the picture as the import asks (a checked mapping).
+DepthPicture ImportDepthPicture(const DecodedPicture& picture, const DepthImport& import);
+
+// Copies the depth map into matrix, which has its size: rows of the picture become the matrix's
+// column-major cells.
+void CopyDepthIntoMatrix(const DepthPicture& depth, DATA_MATRIX& matrix);

@@ -63,6 +63,8 @@ WholeFileRead ReadRegularFile(const std::string& name, std::size_t largest, std:
     struct stat status {};
     WholeFileRead result = WholeFileRead::TooLarge;
     if (::fstat(::fileno(stream), &status) == 0 && static_cast<std::size_t>(status.st_size) <= largest) {
+        // Room for the whole file at once, so a large picture is not copied as the buffer grows.
+        bytes.reserve(static_cast<std::size_t>(status.st_size));
         result = ReadWholeStream(stream, largest, bytes);
     }
     std::fclose(stream);
