@@ -3,15 +3,13 @@
 // goal is the whole relivo-cli import process in at most half a second; the decode and the fit are
 // also timed alone, in the process, to show where that time goes.
 #include "bench_designs.h"
-
 #include "engine/files/depth_picture.h"
 #include "engine/files/picture_file.h"
-
-#include <png.h>
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <png.h>
 #include <string>
 #include <vector>
 
@@ -20,7 +18,10 @@ namespace {
 constexpr int kWidth = 3840;
 constexpr int kHeight = 2160;
 
-std::string folder() { return std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp"; }
+std::string folder()
+{
+    return std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp";
+}
 
 // The picture, written once per run with libpng's default compression.
 const std::string& depthPicturePath()
@@ -31,8 +32,8 @@ const std::string& depthPicturePath()
         png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
         png_infop info = png_create_info_struct(png);
         png_init_io(png, file);
-        png_set_IHDR(png, info, kWidth, kHeight, 16, PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                     PNG_FILTER_TYPE_DEFAULT);
+        png_set_IHDR(png, info, kWidth, kHeight, 16, PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE,
+                     PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
         png_write_info(png, info);
         std::vector<png_byte> row(kWidth * 2);
         std::uint32_t grain = 12345;
@@ -101,9 +102,12 @@ void fitAndMap(benchmark::State& state)
     bench::reportTimePerPixel(state, double(kWidth) * kHeight);
 }
 
-}  // namespace
+} // namespace
 
-BENCHMARK(cliImportFitted)->Name("relivo_cli_import_3840x2160_16bit_png_fit_3000x3000")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(cliImportFitted)
+    ->Name("relivo_cli_import_3840x2160_16bit_png_fit_3000x3000")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 BENCHMARK(decode)->Name("decode_3840x2160_16bit_png")->Unit(benchmark::kMillisecond);
 BENCHMARK(fitAndMap)->Name("fit_and_map_3840x2160_into_3000x1688")->Unit(benchmark::kMillisecond);
 

@@ -1,8 +1,7 @@
 // Feeds arbitrary bytes to the engine's PGM/PPM reader as a whole file. A crash, a leak or undefined
 // behaviour here is a reader bug; a picture it accepts must be whole (picture_check.h).
-#include "picture_check.h"
-
 #include "engine/files/picture_formats.h"
+#include "picture_check.h"
 
 #include <cstddef>
 #include <cstdint>

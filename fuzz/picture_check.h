@@ -10,10 +10,11 @@ constexpr int kFuzzLargestSide = 512;
 
 inline void checkAcceptedPicture(const DecodedPicture& picture)
 {
-    const bool sizeRight = picture.width >= 1 && picture.height >= 1 && picture.width <= kFuzzLargestSide &&
-                           picture.height <= kFuzzLargestSide && picture.channels >= 1 && picture.channels <= 4 &&
-                           picture.maxSample >= 1 && picture.maxSample <= 65535 &&
-                           picture.samples.size() == static_cast<std::size_t>(picture.width) * picture.height * picture.channels;
+    const bool sizeRight =
+        picture.width >= 1 && picture.height >= 1 && picture.width <= kFuzzLargestSide &&
+        picture.height <= kFuzzLargestSide && picture.channels >= 1 && picture.channels <= 4 &&
+        picture.maxSample >= 1 && picture.maxSample <= 65535 &&
+        picture.samples.size() == static_cast<std::size_t>(picture.width) * picture.height * picture.channels;
     if (!sizeRight) {
         std::abort();
     }

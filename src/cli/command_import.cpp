@@ -2,7 +2,6 @@
 #include "cli_args.h"
 #include "cli_design.h"
 #include "commands.h"
-
 #include "core/message_box.h"
 #include "engine/files/depth_picture.h"
 #include "engine/files/design_file_format.h"
@@ -24,7 +23,8 @@ std::optional<std::string> readPicture(const std::string& path, int largestSide,
     case WholeFileRead::Read:
         return ReadPictureBytesNamed(file, name, largestSide, picture);
     case WholeFileRead::TooLarge:
-        return name + ": the file is too large for a picture of at most " + std::to_string(largestSide) + " pixels a side";
+        return name + ": the file is too large for a picture of at most " + std::to_string(largestSide) +
+               " pixels a side";
     case WholeFileRead::CannotOpen:
     case WholeFileRead::ReadFailed:
         break;
@@ -73,8 +73,9 @@ std::optional<std::string> parseImport(const CommandLine& line, DepthImport& imp
 int runImport(const std::vector<std::string>& args)
 {
     CommandLine line;
-    if (auto error = parseCommandLine(args, {"--strip", "--colors", "--strips", "--seed", "--fit", "--near", "--heights"},
-                                      {"--invert"}, line)) {
+    if (auto error = parseCommandLine(
+            args, {"--strip", "--colors", "--strips", "--seed", "--fit", "--near", "--heights"}, {"--invert"},
+            line)) {
         return usageError(kImportCommand, *error);
     }
     if (line.positional.size() != 2) {
@@ -94,7 +95,7 @@ int runImport(const std::vector<std::string>& args)
         return exit_code::kBadInput;
     }
     const DepthPicture depth = ImportDepthPicture(picture, import);
-    picture = DecodedPicture{};  // its samples are no longer needed while the design is made
+    picture = DecodedPicture{}; // its samples are no longer needed while the design is made
     CliDesign design;
     if (!makeDesign(design, depth.width, depth.height, settings)) {
         return exit_code::kOutputFailed;
@@ -106,7 +107,7 @@ int runImport(const std::vector<std::string>& args)
     return exit_code::kOk;
 }
 
-}  // namespace
+} // namespace
 
 const Command kImportCommand{
     "import",

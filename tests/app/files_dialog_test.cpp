@@ -146,8 +146,8 @@ TEST_F(FileDialogTest, PatternRefillsTheFileListAndKeepsTheDialogOpen)
     EXPECT_NE(driver.messageBoxes()[1].text.find("at most 9 characters"), std::string::npos);
 }
 
-// The picture filter lists every picture Import Bitmap reads, and confirming it as shown lists them
-// again although it is longer than a typed pattern may be.
+// The picture filters list every picture Import Bitmap and Import Depth Picture read, and confirming
+// one as shown lists them again although it is longer than a typed pattern may be.
 TEST_F(FileDialogTest, ThePictureFilterListsBmpPngAndJpegFiles)
 {
     for (const char* file : {"c.PNG", "d.jpg", "e.jpeg", "f.gif"}) {
@@ -165,6 +165,18 @@ TEST_F(FileDialogTest, ThePictureFilterListsBmpPngAndJpegFiles)
     EXPECT_EQ(listed, (std::vector<std::string>{"c.PNG", "d.jpg", "e.jpeg", "pic.bmp"}));
     EXPECT_EQ(relisted, listed);
     EXPECT_EQ(driver.messageBoxes().size(), 1u) << boxesShown();
+
+    // The depth picture filter, longer still, is shown whole and lists PGM and PPM pictures too.
+    writeFile(folder() / "g.pgm", "x");
+    std::string depthFilter;
+    std::vector<std::string> depthListed;
+    run("IMPORTDEPTHPICTURE", FT_DEPTH_PICTURE, [&](HWND dialog) {
+        depthFilter = controlText(dialog, kNameEdit);
+        depthListed = listEntries(dialog, kFileList);
+        driver.clickButton(dialog, kCancel);
+    });
+    EXPECT_EQ(depthFilter, "*.PNG;*.JPG;*.JPEG;*.PGM;*.PPM;*.BMP");
+    EXPECT_EQ(depthListed, (std::vector<std::string>{"c.PNG", "d.jpg", "e.jpeg", "g.pgm", "pic.bmp"}));
 }
 
 TEST_F(FileDialogTest, NamesAreJoinedToTheDirectoryShownUnlessTypedAsAFullPath)

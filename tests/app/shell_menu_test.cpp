@@ -34,7 +34,7 @@ TEST(MainMenuTest, TheResourceHasEveryPopupAndItemInOrder)
     const HMENU menu = LoadMenu(platform::programInstance(), "relivo");
     ASSERT_TRUE(menu);
     const std::vector<std::pair<std::string, std::vector<WORD>>> expected = {
-        {"&File", {1, 2, 3, 4, 5, 10, 11, 14}},
+        {"&File", {1, 2, 6, 3, 4, 5, 10, 11, 14}},
         {"&Edit", {20, 21, 22, 23, 24, 25}},
         {"&View", {31, 32, 33, 34, 35, 36, 37, 38, 39}},
         {"&Text", {40, 41, 42, 43, 44, 45, 46, 47}},
@@ -64,6 +64,7 @@ TEST(MainMenuTest, TheResourceHasEveryPopupAndItemInOrder)
         {kShowFrames, "S&how Frames..."},
         {kGrid, "Grid..."},
         {kGuideDots, "&Guide Dots"},
+        {kImportDepthPicture, "Import &Depth Picture..."},
         {kAbout, "&About.."},
         {kSmoothBackground, "&Smooth Background"},
     };

@@ -11,7 +11,8 @@ namespace {
 
 fs::path folderFor(const std::string& name)
 {
-    const fs::path folder = fs::path(testing::TempDir()) / ("cli_import_" + std::to_string(::getpid()) + "_" + name);
+    const fs::path folder =
+        fs::path(testing::TempDir()) / ("cli_import_" + std::to_string(::getpid()) + "_" + name);
     fs::remove_all(folder);
     fs::create_directories(folder);
     return folder;
@@ -19,7 +20,8 @@ fs::path folderFor(const std::string& name)
 
 void put(const fs::path& path, const std::vector<BYTE>& bytes)
 {
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 // 2 x 2 blocks whose means are 6, 26, 46 over 107, 127, 147.
@@ -45,14 +47,32 @@ TEST(CliImport, FitNearAndHeightsShapeTheDepth)
     };
     const Case cases[] = {
         {"fitted into 3 x 3", "blocks.pgm", {"--fit", "3x3"}, 3, 2, {6, 26, 46, 107, 127, 147}},
-        {"fitted, black near", "blocks.pgm", {"--fit", "3x3", "--near", "black"}, 3, 2, {249, 229, 209, 148, 128, 108}},
-        {"--invert agreeing with --near black", "blocks.pgm", {"--fit", "3x3", "--near", "black", "--invert"}, 3, 2,
+        {"fitted, black near",
+         "blocks.pgm",
+         {"--fit", "3x3", "--near", "black"},
+         3,
+         2,
+         {249, 229, 209, 148, 128, 108}},
+        {"--invert agreeing with --near black",
+         "blocks.pgm",
+         {"--fit", "3x3", "--near", "black", "--invert"},
+         3,
+         2,
          {249, 229, 209, 148, 128, 108}},
         // 190 x 46 / 255 = 34.3 and 190 x 147 / 255 = 109.5 above 10.
-        {"fitted onto heights 10..200", "blocks.pgm", {"--fit", "3x3", "--heights", "10,200"}, 3, 2,
+        {"fitted onto heights 10..200",
+         "blocks.pgm",
+         {"--fit", "3x3", "--heights", "10,200"},
+         3,
+         2,
          {14, 29, 44, 90, 105, 120}},
-        {"a fit it already meets keeps the size", "blocks.pgm", {"--fit", "6x4", "--near", "white"}, 6, 4,
-         {0, 10, 20, 30, 40, 50, 2, 12, 22, 32, 42, 52, 100, 110, 120, 130, 140, 150, 104, 114, 124, 134, 144, 154}},
+        {"a fit it already meets keeps the size",
+         "blocks.pgm",
+         {"--fit", "6x4", "--near", "white"},
+         6,
+         4,
+         {0,   10,  20,  30,  40,  50,  2,   12,  22,  32,  42,  52,
+          100, 110, 120, 130, 140, 150, 104, 114, 124, 134, 144, 154}},
         {"fitted into a column", "blocks.pgm", {"--fit", "1x100"}, 1, 1, {77}},
         // Transparent stays far with --invert too: 255 - 200 near, 0 far, half-way in between.
         {"transparent is far, white near", "alpha.png", {}, 3, 1, {200, 0, 50}},
@@ -76,18 +96,20 @@ TEST(CliImport, FitNearAndHeightsShapeTheDepth)
 TEST(CliImport, LargePicturesAreTakenOnlyWhenFitted)
 {
     const fs::path folder = folderFor("large");
-    std::ofstream(folder / "wide.pgm", std::ios::binary) << "P5 3500 10 255\n" << std::string(3500 * 10, '\x40');
+    std::ofstream(folder / "wide.pgm", std::ios::binary) << "P5 3500 10 255\n"
+                                                         << std::string(3500 * 10, '\x40');
     const CliResult refused = runCli({"import", folder / "wide.pgm", folder / "out.rdd"});
     EXPECT_EQ(refused.exitCode, 2);
     EXPECT_NE(refused.err.find("larger than 3000 x 3000"), std::string::npos) << refused.err;
     EXPECT_FALSE(fs::exists(folder / "out.rdd"));
 
-    const CliResult fitted = runCli({"import", folder / "wide.pgm", folder / "out.rdd", "--fit", "3000x3000"});
+    const CliResult fitted =
+        runCli({"import", folder / "wide.pgm", folder / "out.rdd", "--fit", "3000x3000"});
     ASSERT_EQ(fitted.exitCode, 0) << fitted.err;
     LoadedDesign loaded;
     ASSERT_TRUE(loaded.load(folder / "out.rdd"));
     EXPECT_EQ(loaded.relivoData.uWidth, 3000u);
-    EXPECT_EQ(loaded.relivoData.uHeight, 9u);  // 10 x 3000 / 3500 = 8.6
+    EXPECT_EQ(loaded.relivoData.uHeight, 9u); // 10 x 3000 / 3500 = 8.6
     EXPECT_EQ(rowsOf(loaded.relivoData), std::vector<BYTE>(3000 * 9, 0x40));
 
     std::ofstream(folder / "huge.pgm", std::ios::binary) << "P5 10001 1 255\n" << std::string(10001, '\x40');
@@ -126,4 +148,4 @@ TEST(CliImport, WrongChoicesAreUsageErrorsAndWriteNothing)
     EXPECT_FALSE(fs::exists(folder / "out.rdd"));
 }
 
-}  // namespace
+} // namespace

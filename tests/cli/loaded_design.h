@@ -9,7 +9,11 @@
 struct LoadedDesign {
     DATA_MATRIX relivoData, randomDots, undoData;
     DRAW_STATE state;
-    LoadedDesign() { SetDrawStateStartValues(state, relivoData, randomDots, undoData); undoData.AllocMatrix(HWND{}, 1, 1); }
+    LoadedDesign()
+    {
+        SetDrawStateStartValues(state, relivoData, randomDots, undoData);
+        undoData.AllocMatrix(HWND{}, 1, 1);
+    }
     bool load(const std::string& path) { return DoLoad(HWND{}, state, path.c_str(), 0) == 1; }
 };
 

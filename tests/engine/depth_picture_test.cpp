@@ -6,7 +6,8 @@
 
 namespace {
 
-DecodedPicture pictureOf(int width, int height, int channels, int maxSample, std::vector<std::uint16_t> samples)
+DecodedPicture pictureOf(int width, int height, int channels, int maxSample,
+                         std::vector<std::uint16_t> samples)
 {
     return DecodedPicture{width, height, channels, maxSample, std::move(samples)};
 }
@@ -47,7 +48,8 @@ TEST(DepthPicture, HeightsFollowTheNearEndAndTheRange)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_FALSE(CheckDepthMapping(c.mapping));
-        const DepthPicture depth = MapDepthPicture(c.picture, c.mapping, PictureSize{c.picture.width, c.picture.height});
+        const DepthPicture depth =
+            MapDepthPicture(c.picture, c.mapping, PictureSize{c.picture.width, c.picture.height});
         EXPECT_EQ(depth.width, c.picture.width);
         EXPECT_EQ(depth.height, c.picture.height);
         EXPECT_EQ(depth.heights, c.heights);
@@ -75,8 +77,8 @@ TEST(DepthPicture, FittedSizesKeepTheAspectAndNeverEnlarge)
     };
     const Case cases[] = {
         {6, 4, {3, 3}, {3, 2}},
-        {7, 5, {3, 3}, {3, 2}},  // 2.14 rounds to 2
-        {3840, 2160, {3000, 3000}, {3000, 1688}},  // 1687.5 rounds up
+        {7, 5, {3, 3}, {3, 2}},                   // 2.14 rounds to 2
+        {3840, 2160, {3000, 3000}, {3000, 1688}}, // 1687.5 rounds up
         {2160, 3840, {3000, 3000}, {1688, 3000}},
         {100, 50, {3000, 3000}, {100, 50}},
         {3000, 3000, {3000, 3000}, {3000, 3000}},
@@ -97,11 +99,10 @@ TEST(DepthPicture, ScalingDownAveragesTheCoveredAreas)
 {
     const DepthMapping whiteNear{NearEnd::White, 0, 255};
     const DepthMapping blackNear{NearEnd::Black, 0, 255};
-    const DecodedPicture blocks = pictureOf(6, 4, 1, 255,
-                                            {0,   10,  20,  30,  40,  50,  //
-                                             2,   12,  22,  32,  42,  52,  //
-                                             100, 110, 120, 130, 140, 150,  //
-                                             104, 114, 124, 134, 144, 154});
+    const DecodedPicture blocks = pictureOf(6, 4, 1, 255, {0,   10,  20,  30,  40,  50,  //
+                                                           2,   12,  22,  32,  42,  52,  //
+                                                           100, 110, 120, 130, 140, 150, //
+                                                           104, 114, 124, 134, 144, 154});
     const DecodedPicture row = pictureOf(5, 1, 1, 255, {0, 50, 100, 150, 200});
     const DecodedPicture column = pictureOf(1, 5, 1, 255, {0, 50, 100, 150, 200});
     const DecodedPicture third = pictureOf(3, 1, 1, 255, {0, 100, 255});
@@ -136,8 +137,9 @@ TEST(DepthPicture, ScalingDownAveragesTheCoveredAreas)
 
 TEST(DepthPicture, HeightRangesOutsideZeroTo255OrTurnedRoundAreRefused)
 {
-    for (const DepthMapping& mapping : {DepthMapping{NearEnd::White, -1, 255}, DepthMapping{NearEnd::White, 0, 256},
-                                        DepthMapping{NearEnd::Black, 200, 100}}) {
+    for (const DepthMapping& mapping :
+         {DepthMapping{NearEnd::White, -1, 255}, DepthMapping{NearEnd::White, 0, 256},
+          DepthMapping{NearEnd::Black, 200, 100}}) {
         SCOPED_TRACE(std::to_string(mapping.low) + ".." + std::to_string(mapping.high));
         const auto error = CheckDepthMapping(mapping);
         ASSERT_TRUE(error);
@@ -145,7 +147,7 @@ TEST(DepthPicture, HeightRangesOutsideZeroTo255OrTurnedRoundAreRefused)
     }
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
@@ -166,4 +168,4 @@ TEST(DepthPicture, CopiedIntoAMatrixEveryCellLandsInPlace)
     }
 }
 
-}  // namespace
+} // namespace

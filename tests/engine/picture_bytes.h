@@ -3,13 +3,11 @@
 // libjpeg themselves, so each fixture is exactly the picture the test states.
 #include "core/win16_types.h"
 
-#include <png.h>
-
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <jpeglib.h>
-
-#include <cstdint>
+#include <png.h>
 #include <vector>
 
 struct PngBytes {
@@ -21,7 +19,7 @@ struct PngBytes {
     // values, written big-endian as PNG stores them; below 8 bits, one value per pixel, packed here.
     std::vector<unsigned> samples;
     std::vector<png_color> palette;
-    std::vector<png_byte> paletteAlpha;  // a tRNS chunk for palette pictures, when not empty
+    std::vector<png_byte> paletteAlpha; // a tRNS chunk for palette pictures, when not empty
 
     std::vector<BYTE> file() const
     {
@@ -35,8 +33,8 @@ struct PngBytes {
                 bytes->insert(bytes->end(), data, data + length);
             },
             nullptr);
-        png_set_IHDR(png, info, width, height, bitDepth, colorType, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                     PNG_FILTER_TYPE_DEFAULT);
+        png_set_IHDR(png, info, width, height, bitDepth, colorType, PNG_INTERLACE_NONE,
+                     PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
         if (!palette.empty()) {
             png_set_PLTE(png, info, palette.data(), static_cast<int>(palette.size()));
         }
@@ -74,8 +72,10 @@ struct PngBytes {
     }
 };
 
-inline std::vector<BYTE> pngBytes(int width, int height, int colorType, int bitDepth, const std::vector<unsigned>& samples,
-                                  const std::vector<png_color>& palette = {}, const std::vector<png_byte>& paletteAlpha = {})
+inline std::vector<BYTE> pngBytes(int width, int height, int colorType, int bitDepth,
+                                  const std::vector<unsigned>& samples,
+                                  const std::vector<png_color>& palette = {},
+                                  const std::vector<png_byte>& paletteAlpha = {})
 {
     PngBytes png;
     png.width = width;
@@ -89,8 +89,8 @@ inline std::vector<BYTE> pngBytes(int width, int height, int colorType, int bitD
 }
 
 // A JPEG of 1 (grey) or 3 (RGB) components from 8-bit samples, rows top-down.
-inline std::vector<BYTE> jpegBytes(int width, int height, int components, int quality, const std::vector<BYTE>& samples,
-                                   bool progressive = false)
+inline std::vector<BYTE> jpegBytes(int width, int height, int components, int quality,
+                                   const std::vector<BYTE>& samples, bool progressive = false)
 {
     jpeg_compress_struct info{};
     jpeg_error_mgr errors{};
@@ -110,7 +110,8 @@ inline std::vector<BYTE> jpegBytes(int width, int height, int components, int qu
     }
     jpeg_start_compress(&info, TRUE);
     while (info.next_scanline < info.image_height) {
-        JSAMPROW row = const_cast<BYTE*>(samples.data()) + static_cast<std::size_t>(info.next_scanline) * width * components;
+        JSAMPROW row = const_cast<BYTE*>(samples.data()) +
+                       static_cast<std::size_t>(info.next_scanline) * width * components;
         jpeg_write_scanlines(&info, &row, 1);
     }
     jpeg_finish_compress(&info);
@@ -120,4 +121,7 @@ inline std::vector<BYTE> jpegBytes(int width, int height, int components, int qu
     return out;
 }
 
-inline std::vector<BYTE> bytesOf(const std::string& text) { return std::vector<BYTE>(text.begin(), text.end()); }
+inline std::vector<BYTE> bytesOf(const std::string& text)
+{
+    return std::vector<BYTE>(text.begin(), text.end());
+}

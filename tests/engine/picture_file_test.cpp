@@ -1,15 +1,13 @@
 // The picture reader: every format and sample layout is read at its own precision, and broken or
 // oversized pictures are refused with a reason, leaving the caller's picture as it was.
 #include "bitmap_bytes.h"
-#include "picture_bytes.h"
-
 #include "engine/files/picture_file.h"
-
-#include <gtest/gtest.h>
+#include "picture_bytes.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -38,31 +36,102 @@ TEST(PictureFile, EachFormatKeepsItsSamplesAtTheirOwnPrecision)
     };
     const std::vector<png_color> palette{{255, 0, 0}, {0, 0, 255}};
     const Case cases[] = {
-        {"grey 8-bit PNG", pngBytes(3, 1, PNG_COLOR_TYPE_GRAY, 8, {0, 128, 255}), 3, 1, 1, 255, {0, 128, 255}},
-        {"grey 16-bit PNG", pngBytes(3, 1, PNG_COLOR_TYPE_GRAY, 16, {0, 3000, 65535}), 3, 1, 1, 65535,
+        {"grey 8-bit PNG",
+         pngBytes(3, 1, PNG_COLOR_TYPE_GRAY, 8, {0, 128, 255}),
+         3,
+         1,
+         1,
+         255,
+         {0, 128, 255}},
+        {"grey 16-bit PNG",
+         pngBytes(3, 1, PNG_COLOR_TYPE_GRAY, 16, {0, 3000, 65535}),
+         3,
+         1,
+         1,
+         65535,
          {0, 3000, 65535}},
-        {"grey 1-bit PNG, two rows", pngBytes(3, 2, PNG_COLOR_TYPE_GRAY, 1, {0, 1, 1, 1, 0, 0}), 3, 2, 1, 255,
+        {"grey 1-bit PNG, two rows",
+         pngBytes(3, 2, PNG_COLOR_TYPE_GRAY, 1, {0, 1, 1, 1, 0, 0}),
+         3,
+         2,
+         1,
+         255,
          {0, 255, 255, 255, 0, 0}},
-        {"RGB 8-bit PNG", pngBytes(2, 1, PNG_COLOR_TYPE_RGB, 8, {255, 0, 0, 10, 20, 30}), 2, 1, 3, 255,
+        {"RGB 8-bit PNG",
+         pngBytes(2, 1, PNG_COLOR_TYPE_RGB, 8, {255, 0, 0, 10, 20, 30}),
+         2,
+         1,
+         3,
+         255,
          {255, 0, 0, 10, 20, 30}},
-        {"RGB 16-bit PNG", pngBytes(1, 1, PNG_COLOR_TYPE_RGB, 16, {65535, 1, 300}), 1, 1, 3, 65535, {65535, 1, 300}},
-        {"palette PNG", pngBytes(3, 1, PNG_COLOR_TYPE_PALETTE, 8, {1, 0, 1}, palette), 3, 1, 3, 255,
+        {"RGB 16-bit PNG",
+         pngBytes(1, 1, PNG_COLOR_TYPE_RGB, 16, {65535, 1, 300}),
+         1,
+         1,
+         3,
+         65535,
+         {65535, 1, 300}},
+        {"palette PNG",
+         pngBytes(3, 1, PNG_COLOR_TYPE_PALETTE, 8, {1, 0, 1}, palette),
+         3,
+         1,
+         3,
+         255,
          {0, 0, 255, 255, 0, 0, 0, 0, 255}},
-        {"palette PNG with transparency", pngBytes(2, 1, PNG_COLOR_TYPE_PALETTE, 8, {0, 1}, palette, {128}), 2, 1, 4,
-         255, {255, 0, 0, 128, 0, 0, 255, 255}},
-        {"grey+alpha 8-bit PNG", pngBytes(2, 1, PNG_COLOR_TYPE_GRAY_ALPHA, 8, {200, 0, 50, 255}), 2, 1, 2, 255,
+        {"palette PNG with transparency",
+         pngBytes(2, 1, PNG_COLOR_TYPE_PALETTE, 8, {0, 1}, palette, {128}),
+         2,
+         1,
+         4,
+         255,
+         {255, 0, 0, 128, 0, 0, 255, 255}},
+        {"grey+alpha 8-bit PNG",
+         pngBytes(2, 1, PNG_COLOR_TYPE_GRAY_ALPHA, 8, {200, 0, 50, 255}),
+         2,
+         1,
+         2,
+         255,
          {200, 0, 50, 255}},
-        {"grey+alpha 16-bit PNG", pngBytes(1, 1, PNG_COLOR_TYPE_GRAY_ALPHA, 16, {40000, 513}), 1, 1, 2, 65535,
+        {"grey+alpha 16-bit PNG",
+         pngBytes(1, 1, PNG_COLOR_TYPE_GRAY_ALPHA, 16, {40000, 513}),
+         1,
+         1,
+         2,
+         65535,
          {40000, 513}},
-        {"RGBA 8-bit PNG", pngBytes(1, 1, PNG_COLOR_TYPE_RGB_ALPHA, 8, {1, 2, 3, 4}), 1, 1, 4, 255, {1, 2, 3, 4}},
-        {"binary PGM, maximum 255", bytesOf(std::string("P5\n2 1\n255\n\x00\xff", 13)), 2, 1, 1, 255, {0, 255}},
-        {"binary PGM, maximum 65535", bytesOf(std::string("P5 2 1 65535\n\x01\x02\xff\xfe", 17)), 2, 1, 1, 65535,
+        {"RGBA 8-bit PNG",
+         pngBytes(1, 1, PNG_COLOR_TYPE_RGB_ALPHA, 8, {1, 2, 3, 4}),
+         1,
+         1,
+         4,
+         255,
+         {1, 2, 3, 4}},
+        {"binary PGM, maximum 255",
+         bytesOf(std::string("P5\n2 1\n255\n\x00\xff", 13)),
+         2,
+         1,
+         1,
+         255,
+         {0, 255}},
+        {"binary PGM, maximum 65535",
+         bytesOf(std::string("P5 2 1 65535\n\x01\x02\xff\xfe", 17)),
+         2,
+         1,
+         1,
+         65535,
          {258, 65534}},
         {"text PGM with a comment", bytesOf("P2\n# ramp\n3 1\n100\n0 50\n100\n"), 3, 1, 1, 100, {0, 50, 100}},
         {"binary PPM", bytesOf("P6\n1 1\n255\n\x01\x02\x03"), 1, 1, 3, 255, {1, 2, 3}},
-        {"text PPM, maximum 1000", bytesOf("P3 1 2 1000 1 2 3 1000 999 0"), 1, 2, 3, 1000, {1, 2, 3, 1000, 999, 0}},
+        {"text PPM, maximum 1000",
+         bytesOf("P3 1 2 1000 1 2 3 1000 999 0"),
+         1,
+         2,
+         3,
+         1000,
+         {1, 2, 3, 1000, 999, 0}},
         {"24-bit BMP", bmpBytes(), 2, 1, 3, 255, {255, 0, 0, 0, 255, 128}},
-        {"flat grey JPEG", jpegBytes(8, 8, 1, 100, std::vector<BYTE>(64, 77)), 8, 8, 1, 255, std::vector<std::uint16_t>(64, 77)},
+        {"flat grey JPEG", jpegBytes(8, 8, 1, 100, std::vector<BYTE>(64, 77)), 8, 8, 1, 255,
+         std::vector<std::uint16_t>(64, 77)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -122,7 +191,7 @@ TEST(PictureFile, BrokenAndOversizedPicturesAreRefusedAndLeaveThePictureAlone)
 {
     const std::vector<BYTE> png = pngBytes(16, 16, PNG_COLOR_TYPE_GRAY, 8, std::vector<unsigned>(256, 99));
     std::vector<BYTE> badCrc = png;
-    badCrc[20] ^= 0x01;  // inside the IHDR chunk's data
+    badCrc[20] ^= 0x01; // inside the IHDR chunk's data
     std::vector<BYTE> ramp(64 * 64);
     for (std::size_t i = 0; i < ramp.size(); ++i) {
         ramp[i] = static_cast<BYTE>(i * 7);
@@ -144,10 +213,12 @@ TEST(PictureFile, BrokenAndOversizedPicturesAreRefusedAndLeaveThePictureAlone)
         {"PNG signature only", cut(png, 8), "not a readable PNG picture"},
         {"PNG cut inside its pixels", cut(png, png.size() - 20), "not a readable PNG picture"},
         {"PNG header damaged", badCrc, "not a readable PNG picture"},
-        {"PNG too wide", pngBytes(kLargest + 1, 1, PNG_COLOR_TYPE_GRAY, 8, std::vector<unsigned>(kLargest + 1, 0)),
+        {"PNG too wide",
+         pngBytes(kLargest + 1, 1, PNG_COLOR_TYPE_GRAY, 8, std::vector<unsigned>(kLargest + 1, 0)),
          "larger than 512 x 512"},
         {"JPEG cut inside its pixels", cut(jpeg, jpeg.size() / 2), "the file ends inside the picture"},
-        {"JPEG with a garbage header", bytesOf("\xFF\xD8\xFF\xE0 this is no JPEG at all"), "not a readable JPEG picture"},
+        {"JPEG with a garbage header", bytesOf("\xFF\xD8\xFF\xE0 this is no JPEG at all"),
+         "not a readable JPEG picture"},
         {"JPEG too high", jpegBytes(8, kLargest + 8, 1, 50, std::vector<BYTE>(8 * (kLargest + 8), 1)),
          "larger than 512 x 512"},
         {"PGM header incomplete", bytesOf("P5\n2 1\n"), "the PGM header is incomplete"},
@@ -175,7 +246,8 @@ TEST(PictureFile, BrokenAndOversizedPicturesAreRefusedAndLeaveThePictureAlone)
 
 TEST(PictureFile, NamedFilesAreReadAndNamedInTheirErrors)
 {
-    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / ("picture_file_" + std::to_string(::getpid()));
+    const std::filesystem::path folder =
+        std::filesystem::path(testing::TempDir()) / ("picture_file_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     const std::string good = folder / "ramp.pgm";
     const std::string broken = folder / "broken.png";
@@ -200,7 +272,7 @@ TEST(PictureFile, ColourAtGivesEightBitColours)
     struct Case {
         const char* name;
         DecodedPicture picture;
-        RGBQUAD colour;  // of pixel 1, 0
+        RGBQUAD colour; // of pixel 1, 0
     };
     const Case cases[] = {
         {"grey", {2, 1, 1, 255, {0, 77}}, {77, 77, 77, 0}},
@@ -217,4 +289,4 @@ TEST(PictureFile, ColourAtGivesEightBitColours)
     }
 }
 
-}  // namespace
+} // namespace

@@ -10,6 +10,7 @@ constexpr WORD kOpenFile = 2;
 constexpr WORD kSave = 3;
 constexpr WORD kSaveAs = 4;
 constexpr WORD kImportBitmap = 5;
+constexpr WORD kImportDepthPicture = 6;
 constexpr WORD kPrint = 10;
 constexpr WORD kPrinterSetup = 11;
 constexpr WORD kExit = 14;

@@ -32,6 +32,9 @@ struct ProgramState {
     DLGPROC lpfnObjectProc = nullptr;
 
     char lpzFileName[kFileNameLength] = "noname.rdd";
+    // The design's name was made from an imported picture's: no file of that name belongs to the
+    // design yet, so its first Save goes through Save As, which asks before replacing a file.
+    bool bNameOnlyOffered = false;
     char lpzInitFileName[kFileNameLength] = "relivo.ini";
     // The help pages' index: help/index.html beside the program, set at start-up.
     char lpzHelpFileName[kFileNameLength] = {};

@@ -1,5 +1,6 @@
 #include "design_commands.h"
 
+#include "app/files/depth_picture_import.h"
 #include "app/files/design_files.h"
 #include "app/files/resize_dialog.h"
 #include "app/views/views.h"
@@ -18,7 +19,7 @@ int askToSave(CommandContext& context)
 {
     dropFloatingArea(context);
     return AskToSaveChanges(context.hWnd, context.DrawState, context.program.lpzFileName,
-                            context.program.ghInstance);
+                            context.program.ghInstance, context.program.bNameOnlyOffered);
 }
 
 // A design replaced as a whole is shown afresh; nothing of it can be undone.
@@ -66,6 +67,7 @@ CommandResult NewFileCommand(CommandContext& context)
     }
     context.DrawState.RelivoData->fill(0);
     std::strcpy(context.program.lpzFileName, "noname.dat");
+    context.program.bNameOnlyOffered = false;
     return withToolReset(context, showNewDesign(context));
 }
 
@@ -83,14 +85,45 @@ CommandResult OpenFileCommand(CommandContext& context)
     if (loaded < 0) {
         return CommandResult::Fatal;
     }
+    if (loaded == 1) {
+        context.program.bNameOnlyOffered = false;
+    }
     return withToolReset(context, loaded == 1 ? showNewDesign(context) : CommandResult::Done);
+}
+
+// As New, the question about unsaved changes comes first; the imported design then counts as
+// changed, since no file holds it yet.
+CommandResult ImportDepthPictureCommand(CommandContext& context)
+{
+    const int goOn = askToSave(context);
+    if (goOn < 0) {
+        return CommandResult::Fatal;
+    }
+    if (goOn == 0) {
+        return withToolReset(context, CommandResult::Done);
+    }
+    const int imported = ImportDepthPictureFile(context.hWnd, context.DrawState, context.program.lpzFileName,
+                                                context.program.ghInstance);
+    if (imported < 0) {
+        return CommandResult::Fatal;
+    }
+    if (imported == 0) {
+        return withToolReset(context, CommandResult::Done);
+    }
+    context.program.bNameOnlyOffered = true;
+    const CommandResult shown = showNewDesign(context);
+    context.DrawState.bModified = 1;
+    return withToolReset(context, shown);
 }
 
 CommandResult SaveCommand(CommandContext& context)
 {
     dropFloatingArea(context);
-    const int saved =
-        SaveDesign(context.hWnd, context.DrawState, context.program.lpzFileName, context.program.ghInstance);
+    const int saved = SaveDesign(context.hWnd, context.DrawState, context.program.lpzFileName,
+                                 context.program.ghInstance, context.program.bNameOnlyOffered);
+    if (saved == 1) {
+        context.program.bNameOnlyOffered = false;
+    }
     return saved < 0 ? CommandResult::Fatal : CommandResult::Done;
 }
 
@@ -99,6 +132,9 @@ CommandResult SaveAsCommand(CommandContext& context)
     dropFloatingArea(context);
     const int saved = SaveDesignAs(context.hWnd, context.DrawState, context.program.lpzFileName,
                                    context.program.ghInstance);
+    if (saved == 1) {
+        context.program.bNameOnlyOffered = false;
+    }
     return saved < 0 ? CommandResult::Fatal : CommandResult::Done;
 }
 
@@ -125,6 +161,5 @@ CommandResult ResizeCommand(CommandContext& context)
 int AskToSaveBeforeClosing(HWND hWnd, ProgramState& program)
 {
     CommandContext context{hWnd, program, program.DrawState};
-    dropFloatingArea(context);
-    return AskToSaveChanges(hWnd, program.DrawState, program.lpzFileName, program.ghInstance);
+    return askToSave(context);
 }

@@ -5,6 +5,8 @@
 
 CommandResult NewFileCommand(CommandContext& context);
 CommandResult OpenFileCommand(CommandContext& context);
+// "Import &Depth Picture...": a picture's grey replaces the depth map (depth_picture_import.h).
+CommandResult ImportDepthPictureCommand(CommandContext& context);
 CommandResult SaveCommand(CommandContext& context);
 CommandResult SaveAsCommand(CommandContext& context);
 CommandResult ResizeCommand(CommandContext& context);

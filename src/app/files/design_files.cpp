@@ -98,9 +98,9 @@ bool IsDefaultDesignName(LPCSTR lpzFileName)
     return std::strcmp(lpzFileName, "noname.rdd") == 0 || std::strcmp(lpzFileName, "noname.dat") == 0;
 }
 
-int SaveDesign(HWND hWnd, DRAW_STATE& DrawState, LPSTR lpzFileName, HINSTANCE hInstance)
+int SaveDesign(HWND hWnd, DRAW_STATE& DrawState, LPSTR lpzFileName, HINSTANCE hInstance, bool bNameOnlyOffered)
 {
-    if (IsDefaultDesignName(lpzFileName)) {
+    if (bNameOnlyOffered || IsDefaultDesignName(lpzFileName)) {
         return SaveDesignAs(hWnd, DrawState, lpzFileName, hInstance);
     }
     return saveDesignTo(hWnd, DrawState, lpzFileName, lpzFileName);
@@ -142,7 +142,8 @@ std::string CheckedSavePath(HWND hWnd, const std::string& chosen, const char* ex
     return path;
 }
 
-int AskToSaveChanges(HWND hWnd, DRAW_STATE& DrawState, LPSTR lpzFileName, HINSTANCE hInstance)
+int AskToSaveChanges(HWND hWnd, DRAW_STATE& DrawState, LPSTR lpzFileName, HINSTANCE hInstance,
+                     bool bNameOnlyOffered)
 {
     if (!DrawState.bModified) {
         return 1;
@@ -151,7 +152,7 @@ int AskToSaveChanges(HWND hWnd, DRAW_STATE& DrawState, LPSTR lpzFileName, HINSTA
         std::string("\nThe design ") + lpzFileName + " has changed.\nSave the changes?";
     switch (MessageBox(hWnd, question.c_str(), "Design Changed", MB_YESNOCANCEL | MB_ICONQUESTION)) {
     case IDYES:
-        return SaveDesign(hWnd, DrawState, lpzFileName, hInstance);
+        return SaveDesign(hWnd, DrawState, lpzFileName, hInstance, bNameOnlyOffered);
     case IDNO:
         return 1;
     default:

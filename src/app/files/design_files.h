@@ -19,7 +19,8 @@ bool IsDefaultDesignName(LPCSTR lpzFileName);
 // Save: writes the design to lpzFileName; a design that still has a default name is saved as Save
 // As saves it. 1 when the design was written (bModified cleared); 0 when cancelled or after a
 // reported failure, with nothing lost; -1 after a memory failure (reported).
-int SaveDesign(HWND hWnd, DRAW_STATE& DrawState, LPSTR lpzFileName, HINSTANCE hInstance);
+// With bNameOnlyOffered (an imported design), the save is a Save As offering the name.
+int SaveDesign(HWND hWnd, DRAW_STATE& DrawState, LPSTR lpzFileName, HINSTANCE hInstance, bool bNameOnlyOffered = false);
 
 // Save As: the user chooses a file in "SAVEFILENAME"; a name typed without an extension gets
 // ".rdd" (".bmp" with "Save as Bitmap"), and an existing file is only replaced when the user says
@@ -38,4 +39,5 @@ std::string CheckedSavePath(HWND hWnd, const std::string& chosen, const char* ex
 // Before work that would drop a design changed since it was created, opened or saved: asks
 // whether to save it. Yes saves (SaveDesign), No goes on, Cancel stops. 1 go on (also when
 // nothing changed); 0 stop (cancelled, or the save did not happen); -1 after a memory failure.
-int AskToSaveChanges(HWND hWnd, DRAW_STATE& DrawState, LPSTR lpzFileName, HINSTANCE hInstance);
+int AskToSaveChanges(HWND hWnd, DRAW_STATE& DrawState, LPSTR lpzFileName, HINSTANCE hInstance,
+                     bool bNameOnlyOffered = false);

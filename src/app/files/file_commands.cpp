@@ -35,6 +35,7 @@ CommandResult exitProgram(CommandContext& context)
 constexpr CommandEntry kCommands[] = {
     {command::kNewFile, NewFileCommand},
     {command::kOpenFile, OpenFileCommand},
+    {command::kImportDepthPicture, ImportDepthPictureCommand},
     {command::kSave, SaveCommand},
     {command::kSaveAs, SaveAsCommand},
     {command::kExit, exitProgram},

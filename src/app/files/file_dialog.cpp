@@ -18,9 +18,9 @@ using namespace file_dialog;
 constexpr char kSelectionCaption[] = "File Selection";
 constexpr std::size_t kLongestPath = kFileNameLength - 1;
 
-// The longest filter the dialog sets itself: the picture filter names several patterns, more than
+// The longest filter the dialog sets itself: the picture filters name several patterns, more than
 // a typed pattern may have.
-constexpr std::size_t kLongestFilter = 31;
+constexpr std::size_t kLongestFilter = 47;
 
 // The open dialog's state; only one file dialog is ever open.
 struct OpenFileDialog {
@@ -44,6 +44,8 @@ LPCSTR filterFor(FILETYPE FileType)
         return "*.RDA";
     case FT_PICTURE:
         return "*.BMP;*.PNG;*.JPG;*.JPEG";
+    case FT_DEPTH_PICTURE:
+        return "*.PNG;*.JPG;*.JPEG;*.PGM;*.PPM;*.BMP";
     case FT_DATA:
         break;
     }

@@ -56,6 +56,7 @@ constexpr auto kOpenAnimationItems = itemsWith("Open Animation File Name:", "&Op
 constexpr auto kSaveAnimationItems = itemsWith("Animation File Name:", "&Save");
 constexpr auto kAddFrameItems = itemsWith("Bitmap File Name:", "&Add");
 constexpr auto kImportBitmapItems = itemsWith("Bitmap File Name:", "&Import");
+constexpr auto kImportDepthPictureItems = itemsWith("Picture File Name:", "&Import");
 
 struct NamedTemplate {
     LPCSTR name;
@@ -77,6 +78,8 @@ const NamedTemplate kTemplates[] = {
     {"OPENBITMAP", {kDialogStyle, 20, 20, kWidth, kHeight, "Add Frame Selection Window", kAddFrameItems}},
     {"IMPORTBITMAP",
      {kDialogStyle, 20, 20, kWidth, kHeight, "Import Bitmap Selection Window", kImportBitmapItems}},
+    {"IMPORTDEPTHPICTURE",
+     {kDialogStyle, 20, 20, kWidth, kHeight, "Import Depth Picture Selection Window", kImportDepthPictureItems}},
 };
 
 } // namespace

@@ -18,6 +18,7 @@ const MenuItemTemplate kSeparator{nullptr, 0, MF_SEPARATOR, {}};
 const MenuItemTemplate kFileItems[] = {
     {"&New File...", kNewFile, 0, {}},
     {"&Open File...", kOpenFile, 0, {}},
+    {"Import &Depth Picture...", kImportDepthPicture, 0, {}},
     {"&Save", kSave, 0, {}},
     {"Save &As...", kSaveAs, 0, {}},
     {"&Import Bitmap...", kImportBitmap, kGrey, {}},

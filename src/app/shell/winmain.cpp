@@ -3,6 +3,7 @@
 
 #include "app/editor/font_dialog.h"
 #include "app/editor/change_height_dialog.h"
+#include "app/files/depth_picture_dialog.h"
 #include "app/files/file_dialog.h"
 #include "app/files/resize_dialog.h"
 #include "app/objects/object_panel.h"
@@ -32,6 +33,7 @@ void RegisterProgramTemplates(HINSTANCE hInstance)
     RegisterObjectPanelDialog(hInstance);
     RegisterFileDialogs(hInstance);
     RegisterDimensionDialog(hInstance);
+    RegisterDepthPictureDialog(hInstance);
     RegisterViewDialogs(hInstance);
     RegisterFontDialog(hInstance);
     RegisterChangeHeightDialog(hInstance);

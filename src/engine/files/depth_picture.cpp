@@ -15,7 +15,8 @@ void greyRow(const DecodedPicture& picture, int y, NearEnd nearEnd, std::uint32_
 {
     const long max = picture.maxSample;
     const int channels = picture.channels;
-    const std::uint16_t* sample = picture.samples.data() + static_cast<std::size_t>(y) * picture.width * channels;
+    const std::uint16_t* sample =
+        picture.samples.data() + static_cast<std::size_t>(y) * picture.width * channels;
     const bool colour = channels >= 3;
     const bool alpha = channels == 2 || channels == 4;
     for (int x = 0; x < picture.width; ++x, sample += channels) {
@@ -95,8 +96,8 @@ void mapUnscaled(const DecodedPicture& picture, const DepthMapping& mapping, Dep
 }
 
 // Rows are read once each, top-down: each is averaged across into one target-wide row, which is
-// added into the target row it lies in and, with the rest of its share, the next. A target row is complete, and mapped, when
-// the first source row of the one after it comes.
+// added into the target row it lies in and, with the rest of its share, the next. A target row is complete,
+// and mapped, when the first source row of the one after it comes.
 void mapScaled(const DecodedPicture& picture, const DepthMapping& mapping, DepthPicture& depth)
 {
     const Spread across = spreadOf(picture.width, depth.width);
@@ -144,7 +145,7 @@ void mapScaled(const DecodedPicture& picture, const DepthMapping& mapping, Depth
     emit(currentRow);
 }
 
-}  // namespace
+} // namespace
 
 std::optional<std::string> CheckDepthMapping(const DepthMapping& mapping)
 {
@@ -189,8 +190,9 @@ int LargestPictureSideFor(const DepthImport& import)
 
 DepthPicture ImportDepthPicture(const DecodedPicture& picture, const DepthImport& import)
 {
-    const PictureSize size = import.fitInto ? FittedPictureSize(picture.width, picture.height, *import.fitInto)
-                                            : PictureSize{picture.width, picture.height};
+    const PictureSize size = import.fitInto
+                                 ? FittedPictureSize(picture.width, picture.height, *import.fitInto)
+                                 : PictureSize{picture.width, picture.height};
     return MapDepthPicture(picture, import.mapping, size);
 }
 

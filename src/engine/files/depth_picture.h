@@ -9,10 +9,9 @@
 // parts lie at the back. Scaling down averages areas: each new pixel is the mean of the picture's
 // pixels it covers, each weighted by how much of it is covered. Heights are rounded once, at the
 // end, so a 16-bit picture shows no banding from an early cut to 8 bits.
-#include "picture_file.h"
-
 #include "core/win16_types.h"
 #include "engine/data/data_matrix.h"
+#include "picture_file.h"
 
 #include <optional>
 #include <string>
@@ -22,8 +21,8 @@ enum class NearEnd { White, Black };
 
 struct DepthMapping {
     NearEnd nearEnd = NearEnd::White;
-    int low = 0;     // the height of the far end, 0..255
-    int high = 255;  // the height of the near end, low..255
+    int low = 0;    // the height of the far end, 0..255
+    int high = 255; // the height of the near end, low..255
 };
 
 // Why a mapping cannot be used, or nothing when it can.
@@ -41,7 +40,7 @@ PictureSize FittedPictureSize(int width, int height, PictureSize limit);
 struct DepthPicture {
     int width = 0;
     int height = 0;
-    std::vector<BYTE> heights;  // rows top-down
+    std::vector<BYTE> heights; // rows top-down
 };
 
 // The depth map of picture at size (the picture's own size, or a smaller one such as

@@ -28,7 +28,8 @@ std::string PictureTooLarge(int largestSide)
     return "the picture is larger than " + side + " x " + side + " pixels";
 }
 
-std::optional<std::string> ReadBmpPicture(const std::vector<BYTE>& file, int largestSide, DecodedPicture& picture)
+std::optional<std::string> ReadBmpPicture(const std::vector<BYTE>& file, int largestSide,
+                                          DecodedPicture& picture)
 {
     BitmapImage bitmap;
     switch (ReadBitmapBytes(file, largestSide, bitmap)) {
@@ -61,7 +62,8 @@ std::optional<std::string> ReadBmpPicture(const std::vector<BYTE>& file, int lar
     return std::nullopt;
 }
 
-std::optional<std::string> ReadPictureBytes(const std::vector<BYTE>& file, int largestSide, DecodedPicture& picture)
+std::optional<std::string> ReadPictureBytes(const std::vector<BYTE>& file, int largestSide,
+                                            DecodedPicture& picture)
 {
     const auto startsWith = [&file](const char* magic, std::size_t length) {
         return file.size() >= length && std::memcmp(file.data(), magic, length) == 0;
@@ -72,7 +74,8 @@ std::optional<std::string> ReadPictureBytes(const std::vector<BYTE>& file, int l
     if (startsWith("\xFF\xD8\xFF", 3)) {
         return ReadJpegPicture(file, largestSide, picture);
     }
-    if (file.size() >= 2 && file[0] == 'P' && (file[1] == '2' || file[1] == '3' || file[1] == '5' || file[1] == '6')) {
+    if (file.size() >= 2 && file[0] == 'P' &&
+        (file[1] == '2' || file[1] == '3' || file[1] == '5' || file[1] == '6')) {
         return ReadNetpbmPicture(file, largestSide, picture);
     }
     if (startsWith("BM", 2)) {
@@ -81,8 +84,8 @@ std::optional<std::string> ReadPictureBytes(const std::vector<BYTE>& file, int l
     return std::string("not a PNG, JPEG, PGM/PPM or BMP picture");
 }
 
-std::optional<std::string> ReadPictureBytesNamed(const std::vector<BYTE>& file, const std::string& name, int largestSide,
-                                                 DecodedPicture& picture)
+std::optional<std::string> ReadPictureBytesNamed(const std::vector<BYTE>& file, const std::string& name,
+                                                 int largestSide, DecodedPicture& picture)
 {
     if (auto error = ReadPictureBytes(file, largestSide, picture)) {
         return name + ": " + *error;

@@ -10,6 +10,7 @@
 #include "core/gdi/records.h"
 #include "core/win16_types.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,10 +19,10 @@
 struct DecodedPicture {
     int width = 0;
     int height = 0;
-    int channels = 1;                    // 1 grey, 2 grey+alpha, 3 RGB, 4 RGBA
-    int maxSample = 255;                 // 255, 65535 or a PGM/PPM maxval: samples are 0..maxSample
-    std::vector<std::uint16_t> samples;  // rows top-down, channels interleaved, full precision
-    RGBQUAD colourAt(int x, int y) const;  // the 8-bit colour (grey repeated), alpha ignored
+    int channels = 1;                     // 1 grey, 2 grey+alpha, 3 RGB, 4 RGBA
+    int maxSample = 255;                  // 255, 65535 or a PGM/PPM maxval: samples are 0..maxSample
+    std::vector<std::uint16_t> samples;   // rows top-down, channels interleaved, full precision
+    RGBQUAD colourAt(int x, int y) const; // the 8-bit colour (grey repeated), alpha ignored
 };
 
 // The largest file a picture is read from: a 16-bit PPM of 5000 x 5000 pixels, or a text PGM of
@@ -30,7 +31,8 @@ constexpr std::size_t kLargestPictureFile = 256u << 20;
 
 // Reads a PNG, JPEG, PGM/PPM (P2/P3/P5/P6) or BMP picture, chosen by the file's first bytes.
 // Wider or higher than largestSide is refused. An error text on failure; picture untouched then.
-std::optional<std::string> ReadPictureBytes(const std::vector<BYTE>& file, int largestSide, DecodedPicture& picture);
+std::optional<std::string> ReadPictureBytes(const std::vector<BYTE>& file, int largestSide,
+                                            DecodedPicture& picture);
 
 // The same from the named regular file (a folder, pipe or device is refused without waiting). The
 // error text names the file.
@@ -38,8 +40,8 @@ std::optional<std::string> ReadPictureFile(const std::string& path, int largestS
 
 // The same error text for a file already read by the caller (relivo-cli reads "-" from standard
 // input), naming it as name.
-std::optional<std::string> ReadPictureBytesNamed(const std::vector<BYTE>& file, const std::string& name, int largestSide,
-                                                 DecodedPicture& picture);
+std::optional<std::string> ReadPictureBytesNamed(const std::vector<BYTE>& file, const std::string& name,
+                                                 int largestSide, DecodedPicture& picture);
 
 // The luma of a colour at any precision, rounded: the weights relivo-cli's import has always used.
 inline long LumaOf(long red, long green, long blue)

@@ -8,9 +8,8 @@
 
 #include <csetjmp>
 #include <cstdio>
-
-#include <jpeglib.h>
 #include <jerror.h>
+#include <jpeglib.h>
 
 namespace {
 
@@ -22,7 +21,7 @@ struct JpegErrors {
     jpeg_error_mgr manager{};
     std::jmp_buf jump{};
     bool tooManyScans = false;
-    bool endedEarly = false;  // the data stopped inside the picture (libjpeg pads it with grey)
+    bool endedEarly = false; // the data stopped inside the picture (libjpeg pads it with grey)
     char message[JMSG_LENGTH_MAX] = "the picture is damaged";
 };
 
@@ -50,7 +49,8 @@ void jpegProgress(j_common_ptr info)
     if (decompress->input_scan_number > kMostScans) {
         auto* errors = reinterpret_cast<JpegErrors*>(info->err);
         errors->tooManyScans = true;
-        std::snprintf(errors->message, sizeof errors->message, "the picture has more than %d scans", kMostScans);
+        std::snprintf(errors->message, sizeof errors->message, "the picture has more than %d scans",
+                      kMostScans);
         (*info->err->error_exit)(info);
     }
 }
@@ -66,14 +66,16 @@ bool createJpegReader(jpeg_decompress_struct& info, JpegErrors& errors)
 
 enum class JpegHeader { Read, Failed, TooLarge, Cmyk };
 
-JpegHeader readJpegHeader(jpeg_decompress_struct& info, JpegErrors& errors, const std::vector<BYTE>& file, int largestSide)
+JpegHeader readJpegHeader(jpeg_decompress_struct& info, JpegErrors& errors, const std::vector<BYTE>& file,
+                          int largestSide)
 {
     if (setjmp(errors.jump)) {
         return JpegHeader::Failed;
     }
     jpeg_mem_src(&info, file.data(), static_cast<unsigned long>(file.size()));
     jpeg_read_header(&info, TRUE);
-    if (info.image_width > static_cast<JDIMENSION>(largestSide) || info.image_height > static_cast<JDIMENSION>(largestSide)) {
+    if (info.image_width > static_cast<JDIMENSION>(largestSide) ||
+        info.image_height > static_cast<JDIMENSION>(largestSide)) {
         return JpegHeader::TooLarge;
     }
     switch (info.jpeg_color_space) {
@@ -108,9 +110,10 @@ bool readJpegRows(jpeg_decompress_struct& info, JpegErrors& errors, BYTE* pixels
     return true;
 }
 
-}  // namespace
+} // namespace
 
-std::optional<std::string> ReadJpegPicture(const std::vector<BYTE>& file, int largestSide, DecodedPicture& picture)
+std::optional<std::string> ReadJpegPicture(const std::vector<BYTE>& file, int largestSide,
+                                           DecodedPicture& picture)
 {
     jpeg_decompress_struct info{};
     JpegErrors errors;

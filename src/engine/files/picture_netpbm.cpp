@@ -33,11 +33,13 @@ bool nextNumber(const std::vector<BYTE>& file, std::size_t& at, long& value)
     return true;
 }
 
-}  // namespace
+} // namespace
 
-std::optional<std::string> ReadNetpbmPicture(const std::vector<BYTE>& file, int largestSide, DecodedPicture& picture)
+std::optional<std::string> ReadNetpbmPicture(const std::vector<BYTE>& file, int largestSide,
+                                             DecodedPicture& picture)
 {
-    if (file.size() < 2 || file[0] != 'P' || (file[1] != '2' && file[1] != '3' && file[1] != '5' && file[1] != '6')) {
+    if (file.size() < 2 || file[0] != 'P' ||
+        (file[1] != '2' && file[1] != '3' && file[1] != '5' && file[1] != '6')) {
         return std::string("not a PGM or PPM picture");
     }
     const bool binary = file[1] == '5' || file[1] == '6';
@@ -59,7 +61,7 @@ std::optional<std::string> ReadNetpbmPicture(const std::vector<BYTE>& file, int 
     const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * channels;
     const std::size_t sampleBytes = maxval > 255 ? 2 : 1;
     if (binary) {
-        ++at;  // the single white-space byte before the raster
+        ++at; // the single white-space byte before the raster
         if (at > file.size() || (file.size() - at) / sampleBytes < count) {
             return std::string("the ") + kind + " pixels are shorter than the header says";
         }

@@ -4,12 +4,11 @@
 // and the buffers belong to their caller.
 #include "picture_formats.h"
 
-#include <png.h>
-
 #include <algorithm>
 #include <bit>
 #include <cstdio>
 #include <cstring>
+#include <png.h>
 
 namespace {
 
@@ -46,7 +45,7 @@ struct PngLayout {
     png_uint_32 width = 0;
     png_uint_32 height = 0;
     int channels = 0;
-    int bitDepth = 8;  // 8 or 16
+    int bitDepth = 8; // 8 or 16
     std::size_t rowBytes = 0;
 };
 
@@ -58,7 +57,8 @@ bool readPngHeader(png_structp png, png_infop info, int largestSide, PngLayout& 
     png_read_info(png, info);
     layout.width = png_get_image_width(png, info);
     layout.height = png_get_image_height(png, info);
-    if (layout.width > static_cast<png_uint_32>(largestSide) || layout.height > static_cast<png_uint_32>(largestSide)) {
+    if (layout.width > static_cast<png_uint_32>(largestSide) ||
+        layout.height > static_cast<png_uint_32>(largestSide)) {
         tooLarge = true;
         return false;
     }
@@ -94,9 +94,10 @@ bool readPngRows(png_structp png, png_bytepp rows)
     return true;
 }
 
-}  // namespace
+} // namespace
 
-std::optional<std::string> ReadPngPicture(const std::vector<BYTE>& file, int largestSide, DecodedPicture& picture)
+std::optional<std::string> ReadPngPicture(const std::vector<BYTE>& file, int largestSide,
+                                          DecodedPicture& picture)
 {
     char message[kMessageLength] = "the picture is damaged";
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, message, pngError, pngWarning);
@@ -115,7 +116,8 @@ std::optional<std::string> ReadPngPicture(const std::vector<BYTE>& file, int lar
     std::vector<png_bytep> rows;
     if (read) {
         const std::size_t rowSamples = static_cast<std::size_t>(layout.width) * layout.channels;
-        const bool valid = layout.channels >= 1 && layout.channels <= 4 && (layout.bitDepth == 8 || layout.bitDepth == 16) &&
+        const bool valid = layout.channels >= 1 && layout.channels <= 4 &&
+                           (layout.bitDepth == 8 || layout.bitDepth == 16) &&
                            layout.rowBytes == rowSamples * (layout.bitDepth / 8);
         if (!valid) {
             read = false;
