@@ -9,7 +9,11 @@
 #include "engine/editor/line.h"
 #include "engine/editor/undo.h"
 #include "engine/files/design_file_writer.h"
+#include "engine/render/strip_import.h"
 
+#include "core/message_box.h"
+
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -23,6 +27,7 @@ constexpr int kFarthestPoint = 30000;
 struct EditAction {
     std::string option;
     std::vector<int> values;  // the parsed numbers, or the choice's index
+    std::string file;         // the picture of --strip-picture
 };
 
 struct Choice {
@@ -56,6 +61,10 @@ const NumberOption kNumbers[] = {
 std::optional<std::string> parseAction(const std::string& option, const std::string& text, EditAction& action)
 {
     action.option = option;
+    if (option == "--strip-picture") {
+        action.file = text;
+        return std::nullopt;
+    }
     if (edit_area::isAreaOption(option)) {
         return edit_area::parseValue(option, text, action.values);
     }
@@ -101,7 +110,7 @@ std::optional<std::string> parseEdit(const std::vector<std::string>& args, std::
             continue;
         }
         if (args[i] == "--drop") {
-            actions.push_back(EditAction{args[i], {}});
+            actions.push_back(EditAction{args[i], {}, {}});
             continue;
         }
         if (i + 1 >= args.size()) {
@@ -126,9 +135,30 @@ std::optional<std::string> parseEdit(const std::vector<std::string>& args, std::
     return std::nullopt;
 }
 
+// Makes the picture the design's strip at the picture's size, in the strip's colours, and keeps the
+// undo copy as large as both matrices, as the strip dialog does. False after a memory message.
+bool replaceStrip(DRAW_STATE& state, const StripPicture& picture)
+{
+    DATA_MATRIX& strip = *state.RandomDots;
+    const auto width = static_cast<UINT>(picture.width());
+    const auto height = static_cast<UINT>(picture.height());
+    const DATA_MATRIX& depth = *state.RelivoData;
+    DATA_MATRIX& undo = *state.UndoData;
+    const UINT undoWidth = std::max({depth.uWidth, width, undo.uWidth});
+    const UINT undoHeight = std::max({depth.uHeight, height, undo.uHeight});
+    if (!strip.ResizeMatrix(HWND{}, width, height) ||
+        ((undo.uWidth != undoWidth || undo.uHeight != undoHeight) && !undo.ResizeMatrix(HWND{}, undoWidth, undoHeight))) {
+        return false;
+    }
+    ConvertToStripColors(picture.view(), state.nNumColors, strip);
+    return true;
+}
+
 // Applies the actions to the design as the program's tools would, each step after the undo backup
-// the program takes at every click. An error text when an area step cannot be done.
-std::optional<std::string> applyActions(CliDesign& design, const std::vector<EditAction>& actions)
+// the program takes at every click; pictures holds the --strip-picture pictures in their order.
+// An error text when an area step cannot be done.
+std::optional<std::string> applyActions(CliDesign& design, const std::vector<EditAction>& actions,
+                                        const std::vector<StripPicture>& pictures)
 {
     DRAW_STATE& state = design.state;
     std::vector<BYTE> sections(kUndoSectsBytes, 0);
@@ -153,8 +183,20 @@ std::optional<std::string> applyActions(CliDesign& design, const std::vector<Edi
         }
         return 1;
     };
+    std::size_t nextPicture = 0;
     for (const EditAction& action : actions) {
         const std::vector<int>& v = action.values;
+        if (action.option == "--strip-picture") {
+            // A new strip is a change of the strip as the strip dialog makes it: a floating area is
+            // put down first, and the undo pair starts again from the matrix in view.
+            edit_area::dropFloatingArea(state);
+            if (!replaceStrip(state, pictures[nextPicture++])) {
+                state.lpUndoSects = nullptr;
+                return std::string("not enough memory for the strip picture");
+            }
+            BACKUPDATA(HWND{}, state, 1);
+            continue;
+        }
         if (edit_area::isAreaOption(action.option)) {
             if (auto error = edit_area::apply(state, action.option, v)) {
                 state.lpUndoSects = nullptr;
@@ -214,7 +256,28 @@ int runEdit(const std::vector<std::string>& args)
     if (!loadDesign(design, files[0])) {
         return exit_code::kBadInput;
     }
-    if (auto error = applyActions(design, actions)) {
+    // Every picture is read before any step runs, so a picture that cannot be used changes nothing.
+    std::vector<StripPicture> pictures;
+    for (const EditAction& action : actions) {
+        if (action.option != "--strip-picture") {
+            continue;
+        }
+        StripPicture& picture = pictures.emplace_back();
+        if (const auto refused = ReadStripPicture(action.file, picture)) {
+            MessageBox(HWND{}, refused->text.c_str(), refused->caption.c_str(), MB_OK | MB_ICONSTOP);
+            return exit_code::kBadInput;
+        }
+        if (picture.width() > static_cast<int>(kLargestImportWidth) ||
+            picture.height() > static_cast<int>(kLargestImportHeight)) {
+            const std::string text = action.file + " is " + std::to_string(picture.width()) + " x " +
+                                     std::to_string(picture.height()) + " pixels; a strip picture is at most " +
+                                     std::to_string(kLargestImportWidth) + " x " +
+                                     std::to_string(kLargestImportHeight) + " pixels";
+            MessageBox(HWND{}, text.c_str(), "File Error", MB_OK | MB_ICONSTOP);
+            return exit_code::kBadInput;
+        }
+    }
+    if (auto error = applyActions(design, actions, pictures)) {
         return usageError(kEditCommand, *error);
     }
     if (!saveDesign(design, files[1])) {
@@ -253,7 +316,12 @@ const Command kEditCommand{
     "  --fill X,Y            the fill tool clicked at (X, Y): in the depth view a hole of height 0 is filled\n"
     "                        with heights interpolated from its surroundings, in the strip view the region\n"
     "                        of the clicked colour is painted in the brush colour\n\n"
-    "Areas (the arrow tool and the Objects menu; matrix cells of the view in force):\n"
+    "Strip:\n"
+    "  --strip-picture FILE  the strip becomes the picture (BMP, PNG or JPEG) at the picture's size, each\n"
+    "                        pixel the nearest of the design's strip colours, as Import Bitmap converts it\n"
+    "                        (transparent pixels are taken over white). At most 400 x 800 pixels: a larger\n"
+    "                        picture is refused (exit 2), not cut. Puts a floating area down first\n\n"
+        "Areas (the arrow tool and the Objects menu; matrix cells of the view in force):\n"
     "  --paste-mode brush|knife|replace\n"
     "                        how a floating area is dropped: brush raises only, knife lowers only, replace\n"
     "                        writes every non-zero cell (strip: every cell but the transparent 255, colour 3\n"
@@ -272,5 +340,6 @@ const Command kEditCommand{
     "  --drop                the floating area dropped with the paste mode\n"
     "A floating area is also dropped by --view, by a --dab, --line or --fill step, by a new --select and at\n"
     "the end, before OUT.rdd is written. An area step with no floating area is a usage error.\n\n"
-    "Exit status: 0 done, 1 wrong arguments, 2 IN.rdd could not be read, 4 OUT.rdd could not be written.\n",
+    "Exit status: 0 done, 1 wrong arguments, 2 IN.rdd or a strip picture could not be read or used (nothing is\n"
+    "written), 4 OUT.rdd could not be written.\n",
     runEdit};

@@ -86,8 +86,8 @@ TEST_F(FileDialogTest, EachTemplateHasItsCaptionLabelConfirmButtonAndFilter)
         {"SAVEANIMATE", FT_ANIMATION, "Save Animation Selection Window", "Animation File Name:", "&Save",
          "*.RDA", false},
         {"OPENBITMAP", FT_BITMAP, "Add Frame Selection Window", "Bitmap File Name:", "&Add", "*.BMP", false},
-        {"IMPORTBITMAP", FT_BITMAP, "Import Bitmap Selection Window", "Bitmap File Name:", "&Import", "*.BMP",
-         false},
+        {"IMPORTBITMAP", FT_PICTURE, "Import Bitmap Selection Window", "Bitmap File Name:", "&Import",
+         "*.BMP;*.PNG;*.JPG;*.JPEG", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dialog);
@@ -144,6 +144,39 @@ TEST_F(FileDialogTest, PatternRefillsTheFileListAndKeepsTheDialogOpen)
     ASSERT_EQ(driver.messageBoxes().size(), 2u) << boxesShown(); // the start box, the refusal
     EXPECT_EQ(driver.messageBoxes()[1].caption, "File Selection");
     EXPECT_NE(driver.messageBoxes()[1].text.find("at most 9 characters"), std::string::npos);
+}
+
+// The picture filters list every picture Import Bitmap and Import Depth Picture read, and confirming
+// one as shown lists them again although it is longer than a typed pattern may be.
+TEST_F(FileDialogTest, ThePictureFilterListsBmpPngAndJpegFiles)
+{
+    for (const char* file : {"c.PNG", "d.jpg", "e.jpeg", "f.gif"}) {
+        writeFile(folder() / file, "x");
+    }
+    std::vector<std::string> listed;
+    std::vector<std::string> relisted;
+    run("IMPORTBITMAP", FT_PICTURE, [&](HWND dialog) {
+        listed = listEntries(dialog, kFileList);
+        SendDlgItemMessage(dialog, kFileList, LB_RESETCONTENT, 0, 0);
+        pressNow(dialog, kConfirm);
+        relisted = listEntries(dialog, kFileList);
+        driver.clickButton(dialog, kCancel);
+    });
+    EXPECT_EQ(listed, (std::vector<std::string>{"c.PNG", "d.jpg", "e.jpeg", "pic.bmp"}));
+    EXPECT_EQ(relisted, listed);
+    EXPECT_EQ(driver.messageBoxes().size(), 1u) << boxesShown();
+
+    // The depth picture filter, longer still, is shown whole and lists PGM and PPM pictures too.
+    writeFile(folder() / "g.pgm", "x");
+    std::string depthFilter;
+    std::vector<std::string> depthListed;
+    run("IMPORTDEPTHPICTURE", FT_DEPTH_PICTURE, [&](HWND dialog) {
+        depthFilter = controlText(dialog, kNameEdit);
+        depthListed = listEntries(dialog, kFileList);
+        driver.clickButton(dialog, kCancel);
+    });
+    EXPECT_EQ(depthFilter, "*.PNG;*.JPG;*.JPEG;*.PGM;*.PPM;*.BMP");
+    EXPECT_EQ(depthListed, (std::vector<std::string>{"c.PNG", "d.jpg", "e.jpeg", "g.pgm", "pic.bmp"}));
 }
 
 TEST_F(FileDialogTest, NamesAreJoinedToTheDirectoryShownUnlessTypedAsAFullPath)

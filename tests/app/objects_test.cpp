@@ -3,6 +3,7 @@
 // panel, the thumbnails, Paste Object and Save Object in both views and zoomed, the settings file
 // written at Exit and read at start-up, and Import Bitmap of each picture depth.
 #include "../engine/bitmap_bytes.h"
+#include "../engine/picture_bytes.h"
 #include "app/common/command_ids.h"
 #include "app/objects/object_panel.h"
 #include "app/panels/tool_panel.h"
@@ -458,6 +459,96 @@ TEST_F(ObjectsTest, ImportBitmapOfEachDepthIntoTheStrip)
     EXPECT_TRUE(menuGrey(command::kImportBitmap));
     sendCommand(command::kImportBitmap);
     EXPECT_EQ(boxTexts().back(), "Import BitmapError|Bitmaps can only be imported into the strip");
+}
+
+// PNG and JPEG pictures go through the same colour matching as BMP pictures: the same colours give
+// the same strip object cell for cell, a picture over 400 x 800 is cut with the same message, and a
+// broken one is refused with nothing changed.
+TEST_F(ObjectsTest, ImportBitmapOfAPngOrJpegIsTheSameAsOfTheBmp)
+{
+    choose(command::kThreeDStrip);
+    drawState().nNumColors = 16;
+    choose(command::kReplace);
+    // 40 x 30 pixels of many colours, near and between the strip's.
+    constexpr int kWidth = 40;
+    constexpr int kHeight = 30;
+    BitmapBytes bmp{kWidth, kHeight, 24, 0, 0, {}, {}};
+    std::vector<unsigned> rgb8;
+    std::vector<unsigned> rgba16;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const unsigned red = (x * 37 + y * 11) % 256;
+            const unsigned green = (x * 7 + y * 53) % 256;
+            const unsigned blue = (x * y * 5 + 90) % 256;
+            bmp.pixels.push_back(red << 16 | green << 8 | blue);
+            rgb8.insert(rgb8.end(), {red, green, blue});
+            rgba16.insert(rgba16.end(), {red * 257, green * 257, blue * 257, 65535});
+        }
+    }
+    const auto importAndDrop = [this](const std::string& file, const std::vector<BYTE>& bytes) {
+        writeFile(folder() / file, std::string(bytes.begin(), bytes.end()));
+        onDialog("IMPORTBITMAP", [this, file](HWND dialog) { chooseName(dialog, file); });
+        scriptDrop(10, 20);
+        choose(command::kImportBitmap);
+        finishInput();
+        EXPECT_EQ(paste().bAreaSelected, 1) << file << boxesShown();
+        const Rows area = rowsOf(paste().AreaData, 0, 0, static_cast<int>(paste().AreaData.uWidth),
+                                 static_cast<int>(paste().AreaData.uHeight));
+        SendMessage(program().ghPanel, WM_COMMAND, command::kPanelArrowTool, 0);
+        driver.runUntilIdle();
+        return area;
+    };
+    const Rows fromBmp = importAndDrop("colours.bmp", bmp.file());
+    ASSERT_EQ(fromBmp.size(), static_cast<std::size_t>(kHeight));
+    ASSERT_EQ(fromBmp[0].size(), static_cast<std::size_t>(kWidth));
+    EXPECT_EQ(importAndDrop("colours.png", pngBytes(kWidth, kHeight, PNG_COLOR_TYPE_RGB, 8, rgb8)), fromBmp);
+    EXPECT_EQ(importAndDrop("deep.png", pngBytes(kWidth, kHeight, PNG_COLOR_TYPE_RGB_ALPHA, 16, rgba16)), fromBmp);
+    EXPECT_EQ(rowsOf(*drawState().RandomDots, 10, 20, kWidth, kHeight), fromBmp) << "dropped into the strip";
+
+    // A JPEG of flat colours, each filling whole 16 x 16 blocks, comes in as those strip colours
+    // (the decoder blends colour across a block's edge, so the two columns at each edge are left out).
+    std::vector<BYTE> flat;
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 48; ++x) {
+            const std::uint32_t colour = x < 16 ? 0xFF0000 : x < 32 ? 0x0000FF : 0x00FF00;
+            flat.insert(flat.end(), {static_cast<BYTE>(colour >> 16), static_cast<BYTE>(colour >> 8),
+                                     static_cast<BYTE>(colour)});
+        }
+    }
+    const Rows fromJpeg = importAndDrop("flat.jpg", jpegBytes(48, 16, 3, 90, flat));
+    ASSERT_EQ(fromJpeg.size(), 16u);
+    for (const std::vector<int>& row : fromJpeg) {
+        ASSERT_EQ(row.size(), 48u);
+        for (int x = 0; x < 48; ++x) {
+            if (x % 16 >= 2 && x % 16 < 14) {
+                ASSERT_EQ(row[x], x < 16 ? 6 : x < 32 ? 10 : 14) << "column " << x;
+            }
+        }
+    }
+
+    // Over 400 pixels wide: the same message as for a BMP, and the top-left part.
+    std::vector<unsigned> wide(410u * 2u, 0);
+    wide[0] = 255;
+    const Rows cut = importAndDrop("wide.png", pngBytes(410, 2, PNG_COLOR_TYPE_GRAY, 8, wide));
+    EXPECT_TRUE(shown("Import Bitmap Message|  The specified bit map is very large.\nOnly the top left portion will "
+                      "be imported."))
+        << boxesShown();
+    ASSERT_EQ(cut.size(), 2u);
+    EXPECT_EQ(cut[0].size(), 400u);
+    EXPECT_EQ(cut[0][0], 3);
+    EXPECT_EQ(cut[1][399], 0);
+
+    // A broken PNG is refused in the picture reader's words; the strip stays as it was.
+    std::vector<BYTE> broken = pngBytes(kWidth, kHeight, PNG_COLOR_TYPE_RGB, 8, rgb8);
+    broken.resize(broken.size() / 2);
+    writeFile(folder() / "broken.png", std::string(broken.begin(), broken.end()));
+    const std::vector<BYTE> stripBefore = cellsOf(*drawState().RandomDots);
+    onDialog("IMPORTBITMAP", [this](HWND dialog) { chooseName(dialog, "broken.png"); });
+    choose(command::kImportBitmap);
+    EXPECT_EQ(paste().bAreaSelected, 0);
+    EXPECT_EQ(boxTexts().back().rfind("File Error|" + pathOf("broken.png") + ": not a readable PNG picture", 0), 0u)
+        << boxesShown();
+    EXPECT_EQ(cellsOf(*drawState().RandomDots), stripBefore);
 }
 
 // The settings file in the current directory: written at Exit with the filled buttons in order.

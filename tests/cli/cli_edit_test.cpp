@@ -1,6 +1,7 @@
 // relivo-cli edit against results worked by hand: a dab at a corner, a short line's cells, a
-// hole's interpolated heights, the strip's paint bucket, and the exit codes.
+// hole's interpolated heights, the strip's paint bucket, a picture as the strip, and the exit codes.
 #include "cli_runner.h"
+#include "../engine/picture_bytes.h"
 
 #include "engine/data/draw_state.h"
 #include "engine/files/design_file_reader.h"
@@ -166,3 +167,81 @@ TEST(CliEdit, ExitCodes)
     EXPECT_EQ(runCli({"edit", in, tempPath("no/such/folder/x.rdd"), "--dab", "1,1"}).exitCode, 4);
     EXPECT_EQ(runCli({"edit", "--help"}).exitCode, 0);
 }
+
+TEST(CliEdit, AStripPictureBecomesTheStripInTheStripsColours)
+{
+    // Pure palette colours keep their index (red 6, green 14, blue 10, white 3, black 0); a colour
+    // near red becomes red. The picture is in force for the steps after it: the dab paints on it.
+    const std::string picture = tempPath("strip_picture.png");
+    const std::vector<BYTE> png = pngBytes(3, 2, PNG_COLOR_TYPE_RGB, 8,
+                                           {255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255, 0, 0, 0, 240, 8, 8});
+    std::ofstream(picture, std::ios::binary).write(reinterpret_cast<const char*>(png.data()),
+                                                   static_cast<std::streamsize>(png.size()));
+    Design result;
+    const Rows depth = editedDepth(zeros(5, 4),
+                                   {"--strip-picture", picture, "--view", "strip", "--brush-height", "9", "--dab",
+                                    "2,1", "--view", "depth", "--height", "70", "--dab", "0,0"},
+                                   result);
+    EXPECT_EQ(Design::rows(result.randomDots), (Rows{{6, 14, 10}, {3, 0, 9}}));
+    EXPECT_EQ(depth[0][0], 70) << "the depth map is edited as before";
+    EXPECT_EQ(result.state.nNumColors, 16);
+
+    // With two strip colours every pixel becomes black or white; a picture as large as the limit
+    // is taken whole, and a later picture replaces an earlier one.
+    Design two(zeros(4, 4));
+    two.state.nNumColors = 2;
+    const std::string in = tempPath("strip_picture_two.rdd");
+    const std::string out = tempPath("strip_picture_two_out.rdd");
+    ASSERT_TRUE(two.save(in));
+    const std::string largest = tempPath("strip_picture_largest.png");
+    std::vector<unsigned> grey(400u * 800u, 30);
+    grey.back() = 220;
+    const std::vector<BYTE> big = pngBytes(400, 800, PNG_COLOR_TYPE_GRAY, 8, grey);
+    std::ofstream(largest, std::ios::binary).write(reinterpret_cast<const char*>(big.data()),
+                                                   static_cast<std::streamsize>(big.size()));
+    const CliResult r = runCli({"edit", in, out, "--strip-picture", picture, "--strip-picture", largest});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    Design loaded;
+    ASSERT_TRUE(loaded.load(out));
+    ASSERT_EQ(loaded.randomDots.uWidth, 400u);
+    ASSERT_EQ(loaded.randomDots.uHeight, 800u);
+    EXPECT_EQ(loaded.randomDots.X[0].Y[0], 0);
+    EXPECT_EQ(loaded.randomDots.X[399].Y[799], 1);
+}
+
+TEST(CliEdit, AStripPictureThatCannotBeUsedLeavesNoOutput)
+{
+    const std::string in = tempPath("strip_refused.rdd");
+    ASSERT_TRUE(Design(zeros(4, 4)).save(in));
+    const auto write = [](const std::string& name, const std::vector<BYTE>& bytes) {
+        const std::string path = tempPath(name);
+        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                    static_cast<std::streamsize>(bytes.size()));
+        return path;
+    };
+    std::vector<BYTE> cut = pngBytes(8, 8, PNG_COLOR_TYPE_RGB, 8, std::vector<unsigned>(8 * 8 * 3, 90));
+    cut.resize(cut.size() - 20);
+    struct Case {
+        std::string picture;
+        std::string message;
+    };
+    const Case cases[] = {
+        {write("strip_cut.png", cut), ": not a readable PNG picture"},
+        {write("strip_wide.png", pngBytes(401, 1, PNG_COLOR_TYPE_GRAY, 8, std::vector<unsigned>(401, 0))),
+         " is 401 x 1 pixels; a strip picture is at most 400 x 800 pixels"},
+        {write("strip_high.png", pngBytes(1, 801, PNG_COLOR_TYPE_GRAY, 8, std::vector<unsigned>(801, 0))),
+         " is 1 x 801 pixels; a strip picture is at most 400 x 800 pixels"},
+        {tempPath("strip_missing.png"), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.picture);
+        const std::string out = tempPath("strip_refused_out.rdd");
+        std::remove(out.c_str());
+        const CliResult r = runCli({"edit", in, out, "--dab", "1,1", "--strip-picture", c.picture});
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_NE(r.err.find(c.picture + c.message), std::string::npos) << r.err;
+        EXPECT_FALSE(std::ifstream(out).good()) << "nothing is written";
+    }
+    EXPECT_EQ(runCli({"edit", in, tempPath("x.rdd"), "--strip-picture"}).exitCode, 1);
+}
+

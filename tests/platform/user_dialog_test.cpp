@@ -254,6 +254,11 @@ TEST_F(DialogTest, DlgDirListListsMatchingFilesFoldersAndTheRoot)
     char shown[256];
     GetDlgItemText(dialog, 11, shown, sizeof shown);
     EXPECT_EQ(std::filesystem::path(shown), std::filesystem::current_path());
+    // Several patterns: a file matching any of them is listed once.
+    char several[] = "*.BMP;*.rdd;t*";
+    ASSERT_TRUE(DlgDirList(dialog, several, 12, 11, 0));
+    EXPECT_EQ(platform::listBoxItems(GetDlgItem(dialog, 12)),
+              (std::vector<std::string>{"one.RDD", "three.bmp", "two.rdd"}));
     char folders[] = "*";
     ASSERT_TRUE(DlgDirList(dialog, folders, 12, 0, DDL_DIRECTORY | DDL_DRIVES | DDL_EXCLUSIVE));
     EXPECT_EQ(platform::listBoxItems(GetDlgItem(dialog, 12)), (std::vector<std::string>{"[-/-]", "[..]", "[sub]"}));

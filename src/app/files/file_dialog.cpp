@@ -18,10 +18,14 @@ using namespace file_dialog;
 constexpr char kSelectionCaption[] = "File Selection";
 constexpr std::size_t kLongestPath = kFileNameLength - 1;
 
+// The longest filter the dialog sets itself: the picture filters name several patterns, more than
+// a typed pattern may have.
+constexpr std::size_t kLongestFilter = 47;
+
 // The open dialog's state; only one file dialog is ever open.
 struct OpenFileDialog {
     DialogRecord<FILEATTR, LockFileAttr> file;
-    char cSearchStr[kLongestPattern + 1] = {};
+    char cSearchStr[kLongestFilter + 1] = {};
     // When and at which row a click in the directory list last changed the directory: the second
     // click of a double click lands on the refilled list at the same row and is no new choice.
     std::optional<DWORD> enteredAt;
@@ -38,6 +42,8 @@ LPCSTR filterFor(FILETYPE FileType)
         return "*.BMP";
     case FT_ANIMATION:
         return "*.RDA";
+    case FT_PICTURE:
+        return "*.BMP;*.PNG;*.JPG;*.JPEG";
     case FT_DEPTH_PICTURE:
         return "*.PNG;*.JPG;*.JPEG;*.PGM;*.PPM;*.BMP";
     case FT_DATA:
@@ -48,8 +54,8 @@ LPCSTR filterFor(FILETYPE FileType)
 
 void setFilter(LPCSTR pattern)
 {
-    std::strncpy(gDialog.cSearchStr, pattern, kLongestPattern);
-    gDialog.cSearchStr[kLongestPattern] = '\0';
+    std::strncpy(gDialog.cSearchStr, pattern, kLongestFilter);
+    gDialog.cSearchStr[kLongestFilter] = '\0';
 }
 
 void refuse(HWND hDlg, const std::string& text)
@@ -180,6 +186,11 @@ void applyPattern(HWND hDlg, const std::string& typed)
 {
     const std::size_t slash = typed.find_last_of('/');
     const std::string pattern = slash == std::string::npos ? typed : typed.substr(slash + 1);
+    // The filter the dialog shows is always taken again, however long.
+    if (typed == gDialog.cSearchStr) {
+        listFiles(hDlg);
+        return;
+    }
     if (pattern.empty() || pattern.size() > static_cast<std::size_t>(kLongestPattern) || isPattern(typed.substr(0, slash == std::string::npos ? 0 : slash))) {
         refuse(hDlg, "The pattern \"" + typed + "\" can't be used.\nA pattern has at most " +
                          std::to_string(kLongestPattern) + " characters after the last \"/\", and the folder "

@@ -2,7 +2,6 @@
 
 #include "app/common/screen_protocol.h"
 #include "app/files/file_dialog.h"
-#include "engine/files/bitmap_file_reader.h"
 #include "engine/render/strip_import.h"
 
 #include <cstring>
@@ -27,7 +26,7 @@ int ImportBitmap(HWND hWnd, DRAW_STATE& DrawState, HINSTANCE hInstance)
     }
     char fileName[kFileNameLength] = {};
     BOOL unusedSaveBitmap = 0;
-    const int named = GetFileName(hWnd, fileName, hInstance, "IMPORTBITMAP", FT_BITMAP, unusedSaveBitmap);
+    const int named = GetFileName(hWnd, fileName, hInstance, "IMPORTBITMAP", FT_PICTURE, unusedSaveBitmap);
     if (named != 1) {
         return named;
     }
@@ -39,16 +38,14 @@ int ImportBitmap(HWND hWnd, DRAW_STATE& DrawState, HINSTANCE hInstance)
     if (DrawState.hScreen) {
         SetScreenCursorCode(DrawState.hScreen, kCursorHourglass);
     }
-    BitmapImage image;
-    if (const BitmapError refused = ReadBitmapFile(fileName, kLargestBitmapSide, image);
-        refused != BitmapError::None) {
-        const BitmapErrorMessage message = DescribeBitmapError(refused, fileName, kLargestBitmapSide);
-        report(hWnd, message.text, message.caption.c_str(), MB_ICONSTOP);
+    StripPicture picture;
+    if (const auto refused = ReadStripPicture(fileName, picture)) {
+        report(hWnd, refused->text, refused->caption.c_str(), MB_ICONSTOP);
         return 0;
     }
-    const UINT width = ImportWidth(image);
-    const UINT height = ImportHeight(image);
-    if (width != static_cast<UINT>(image.header.biWidth) || height != static_cast<UINT>(image.header.biHeight)) {
+    const UINT width = ImportWidth(picture.width());
+    const UINT height = ImportHeight(picture.height());
+    if (width != static_cast<UINT>(picture.width()) || height != static_cast<UINT>(picture.height())) {
         report(hWnd, "  The specified bit map is very large.\nOnly the top left portion will be imported.",
                "Import Bitmap Message", MB_ICONINFORMATION);
     }
@@ -57,6 +54,6 @@ int ImportBitmap(HWND hWnd, DRAW_STATE& DrawState, HINSTANCE hInstance)
     if (!paste.ObjectData.AllocMatrix(hWnd, width, height)) {
         return -1;
     }
-    ConvertToStripColors(image, DrawState.nNumColors, paste.ObjectData);
+    ConvertToStripColors(picture.view(), DrawState.nNumColors, paste.ObjectData);
     return 1;
 }

@@ -35,9 +35,17 @@ enum DISPLAY_SIZE : std::int16_t { NORMAL = 0, ZOOM_IN = 1 };
 // Animation playback order.
 enum PLAY_STYLE : std::int16_t { FORWARD = 0, BACKWARD = 1, BACK_AND_FORTH = 2, FORWARD_LOOP = 3, BACKWARD_LOOP = 4 };
 
-// Which kind of file the file selection dialog lists.
-// FT_DEPTH_PICTURE lists every picture Import Depth Picture reads (PNG, JPEG, PGM/PPM, BMP).
-enum FILETYPE : std::int16_t { FT_DATA = 0, FT_OBJECT = 1, FT_BITMAP = 2, FT_ANIMATION = 3, FT_DEPTH_PICTURE = 5 };
+// Which kind of file the file selection dialog lists. FT_PICTURE lists every picture Import Bitmap
+// reads (BMP, PNG and JPEG files), FT_DEPTH_PICTURE every picture Import Depth Picture reads (PNG,
+// JPEG, PGM/PPM, BMP).
+enum FILETYPE : std::int16_t {
+    FT_DATA = 0,
+    FT_OBJECT = 1,
+    FT_BITMAP = 2,
+    FT_ANIMATION = 3,
+    FT_PICTURE = 4,
+    FT_DEPTH_PICTURE = 5
+};
 
 // Fixed sizes of the record's buffers.
 constexpr int kFileNameLength = 200;     // every file name buffer, terminator included

@@ -31,7 +31,7 @@ void greyRow(const DecodedPicture& picture, int y, NearEnd nearEnd, std::uint32_
     }
 }
 
-// How the source pixels along one axis spread over the target pixels when scaling down. Target
+// How the source rows spread over the target rows when scaling down. Target
 // pixels are at least one source pixel long, so a source pixel lies within one target pixel or
 // across the border of two: it gives the first share of its value to target pixel target[s] and
 // the second share to the next one. A share is the covered length over the target pixel's
@@ -62,17 +62,93 @@ Spread spreadOf(int source, int target)
     return spread;
 }
 
-// The height of a mean grey value (0..max, at any precision) under the mapping, rounded once, half
-// up; scale is the height range over max. Black near is the white-near height mirrored within the
-// range, as relivo-cli's --invert has always computed it.
-BYTE heightOfMean(double grey, double scale, const DepthMapping& mapping)
+// The source pixels each target pixel covers along a row, as the same number of taps for every
+// target pixel (the most any covers; the others' extra taps weigh 0), so the averaging loop has a
+// fixed count and keeps its sum in a register. A tap's weight is its covered length over the
+// target pixel's length, from whole-number numerators.
+struct Taps {
+    int count = 0;
+    std::vector<int> first;      // per target pixel, its first source pixel
+    std::vector<double> weights; // count per target pixel
+};
+
+Taps tapsOf(int source, int target)
+{
+    Taps taps;
+    taps.first.resize(target);
+    // In units of 1 / target: target pixel t spans [t * source, (t + 1) * source), source pixel s
+    // spans [s * target, (s + 1) * target).
+    const auto firstOf = [&](int t) { return static_cast<int>(static_cast<long long>(t) * source / target); };
+    const auto lastOf = [&](int t) {
+        return static_cast<int>((static_cast<long long>(t + 1) * source + target - 1) / target) - 1;
+    };
+    for (int t = 0; t < target; ++t) {
+        taps.count = std::max(taps.count, lastOf(t) - firstOf(t) + 1);
+    }
+    taps.weights.assign(static_cast<std::size_t>(target) * taps.count, 0.0);
+    for (int t = 0; t < target; ++t) {
+        const long long start = static_cast<long long>(t) * source;
+        const long long end = start + source;
+        taps.first[t] = firstOf(t);
+        double* weight = taps.weights.data() + static_cast<std::size_t>(t) * taps.count;
+        for (int s = firstOf(t); s <= lastOf(t); ++s) {
+            const long long covered = std::min(end, static_cast<long long>(s + 1) * target) -
+                                      std::max(start, static_cast<long long>(s) * target);
+            weight[s - firstOf(t)] = static_cast<double>(covered) / source;
+        }
+    }
+    return taps;
+}
+
+// One row averaged across: grey holds the row and, after it, taps.count zeros for the last
+// target pixels' extra taps.
+template <int kCount> void averageAcross(const double* grey, const Taps& taps, int width, double* reduced)
+{
+    const int count = kCount > 0 ? kCount : taps.count;
+    const double* weight = taps.weights.data();
+    for (int x = 0; x < width; ++x, weight += count) {
+        const double* covered = grey + taps.first[x];
+        double mean = 0.0;
+        for (int i = 0; i < count; ++i) {
+            mean += weight[i] * covered[i];
+        }
+        reduced[x] = mean;
+    }
+}
+
+void averageRowAcross(const double* grey, const Taps& taps, int width, double* reduced)
+{
+    // A downscale by less than 2 has at most 3 taps, by less than 3 at most 4: fixed counts the
+    // compiler unrolls. Larger ones take the general loop.
+    switch (taps.count) {
+    case 1:
+        return averageAcross<1>(grey, taps, width, reduced);
+    case 2:
+        return averageAcross<2>(grey, taps, width, reduced);
+    case 3:
+        return averageAcross<3>(grey, taps, width, reduced);
+    case 4:
+        return averageAcross<4>(grey, taps, width, reduced);
+    default:
+        return averageAcross<0>(grey, taps, width, reduced);
+    }
+}
+
+// A row of mean grey values (0..max, at any precision) mapped onto heights, each rounded once,
+// half up; scale is the height range over max. Black near is the white-near height mirrored
+// within the range, as relivo-cli's --invert has always computed it.
+void heightsOfMeans(const double* means, int width, double scale, const DepthMapping& mapping, BYTE* row)
 {
     // A mean that should fall exactly half-way may land a hair below it; it is rounded up as the
     // whole-number path rounds it. The value is never negative, so the conversion is the floor.
     constexpr double kHair = 1e-9;
     const int range = mapping.high - mapping.low;
-    const int step = std::min(static_cast<int>(grey * scale + 0.5 + kHair), range);
-    return static_cast<BYTE>(mapping.nearEnd == NearEnd::White ? mapping.low + step : mapping.high - step);
+    const int base = mapping.nearEnd == NearEnd::White ? mapping.low : mapping.high;
+    const int direction = mapping.nearEnd == NearEnd::White ? 1 : -1;
+    for (int x = 0; x < width; ++x) {
+        const int step = std::min(static_cast<int>(means[x] * scale + 0.5 + kHair), range);
+        row[x] = static_cast<BYTE>(base + direction * step);
+    }
 }
 
 // The same for whole-number grey values, in integers, so unscaled pictures come out exactly.
@@ -100,31 +176,23 @@ void mapUnscaled(const DecodedPicture& picture, const DepthMapping& mapping, Dep
 // and mapped, when the first source row of the one after it comes.
 void mapScaled(const DecodedPicture& picture, const DepthMapping& mapping, DepthPicture& depth)
 {
-    const Spread across = spreadOf(picture.width, depth.width);
+    const Taps across = tapsOf(picture.width, depth.width);
     const Spread down = spreadOf(picture.height, depth.height);
     const double scale = static_cast<double>(mapping.high - mapping.low) / picture.maxSample;
     std::vector<std::uint32_t> grey(picture.width);
-    // One more than the target width: the last source pixel's second share (always 0) goes there.
-    std::vector<double> reduced(depth.width + 1);
+    std::vector<double> greyValues(picture.width + across.count, 0.0);
+    std::vector<double> reduced(depth.width);
     std::vector<double> current(depth.width);
     std::vector<double> next(depth.width);
     const auto emit = [&](int y) {
-        BYTE* row = depth.heights.data() + static_cast<std::size_t>(y) * depth.width;
-        for (int x = 0; x < depth.width; ++x) {
-            row[x] = heightOfMean(current[x], scale, mapping);
-        }
+        heightsOfMeans(current.data(), depth.width, scale, mapping,
+                       depth.heights.data() + static_cast<std::size_t>(y) * depth.width);
     };
     int currentRow = 0;
     for (int sourceRow = 0; sourceRow < picture.height; ++sourceRow) {
         greyRow(picture, sourceRow, mapping.nearEnd, grey.data());
-        std::fill(reduced.begin(), reduced.end(), 0.0);
-        double* into = reduced.data();
-        for (int s = 0; s < picture.width; ++s) {
-            const double value = grey[s];
-            const int t = across.target[s];
-            into[t] += across.first[s] * value;
-            into[t + 1] += across.second[s] * value;
-        }
+        std::copy(grey.begin(), grey.end(), greyValues.begin());
+        averageRowAcross(greyValues.data(), across, depth.width, reduced.data());
         if (down.target[sourceRow] != currentRow) {
             emit(currentRow);
             currentRow = down.target[sourceRow];

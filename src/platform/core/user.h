@@ -771,7 +771,8 @@ HWND GetNextDlgGroupItem(HWND dialog, HWND control, BOOL previous);
 void MapDialogRect(HWND dialog, RECT* rect);
 LONG GetDialogBaseUnits();
 // Fills the list box listId with the files of pathSpec's folder matching its pattern (letters match
-// without regard to case; DDL_EXCLUSIVE leaves the files out), with folders for DDL_DIRECTORY and
+// without regard to case; several patterns separated by ";" match a file matching any; DDL_EXCLUSIVE
+// leaves the files out), with folders for DDL_DIRECTORY and
 // drives for DDL_DRIVES, makes the folder the current directory and shows it in the static
 // staticId. Writes the pattern back into pathSpec. 0 when the folder cannot be entered.
 int DlgDirList(HWND dialog, LPSTR pathSpec, int listId, int staticId, UINT attributes);

@@ -32,6 +32,19 @@ bool matches(std::string_view pattern, std::string_view name)
     return same && matches(pattern.substr(1), name.substr(1));
 }
 
+// A pattern may name several, separated by ";" ("*.BMP;*.PNG"): a name matching any is listed.
+bool matchesAny(std::string_view patterns, std::string_view name)
+{
+    std::size_t start = 0;
+    for (std::size_t end = patterns.find(';'); end != std::string_view::npos; end = patterns.find(';', start)) {
+        if (matches(patterns.substr(start, end - start), name)) {
+            return true;
+        }
+        start = end + 1;
+    }
+    return matches(patterns.substr(start), name);
+}
+
 std::pair<std::string, std::string> splitFolder(const std::string& pathPattern)
 {
     const std::size_t slash = pathPattern.find_last_of("/\\");
@@ -69,7 +82,7 @@ LRESULT fillDirectoryList(HWND listBox, UINT attributes, const std::string& path
         std::error_code kindError;
         if (it->is_directory(kindError)) {
             folders.push_back("[" + name + "]");
-        } else if (it->is_regular_file(kindError) && matches(pattern, name)) {
+        } else if (it->is_regular_file(kindError) && matchesAny(pattern, name)) {
             files.push_back(name);
         }
     }
