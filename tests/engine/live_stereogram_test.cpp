@@ -1,5 +1,6 @@
 // The live stereogram renders again only the rows an edit changed, and after every update its
 // picture is byte for byte the generator's stereogram of the whole design as it is then.
+#include "engine/render/guide_dots.h"
 #include "engine/render/live_stereogram.h"
 #include "engine/render/stereogram.h"
 #include "stereogram_fixtures.h"
@@ -17,7 +18,8 @@ namespace {
 using namespace stereogram_test;
 
 // The generator's picture of the design's depth (with `depth` in its place when given), as the
-// stereogram view draws it: the whole design, the strip repeated nNumStrips times, 4-bit DIB rows.
+// stereogram view draws it: the whole design, the strip repeated nNumStrips times, 4-bit DIB rows,
+// the guide dots drawn over it when they are on.
 std::vector<BYTE> generated(Design& d, DATA_MATRIX* depth = nullptr)
 {
     DATA_MATRIX* own = d.state.RelivoData;
@@ -31,6 +33,11 @@ std::vector<BYTE> generated(Design& d, DATA_MATRIX* depth = nullptr)
     EXPECT_EQ(MakeThreeDim(HWND{}, bm, d.state, rect(0, 0, int(m.uWidth) - 1, int(m.uHeight) - 1), S, 1), 1);
     d.state.RelivoData = own;
     const std::size_t rowBytes = (std::size_t(m.uWidth + 1) / 2 + 3) / 4 * 4;
+    if (d.state.bGuideDots) {
+        const int width = int(m.uWidth);
+        const int height = int(m.uHeight);
+        DrawGuideDots(PlaceGuideDots(width, S, 1.0), PictureRows(bm.lpBitdata, 4, rowBytes, true, width, height, 0, height));
+    }
     return std::vector<BYTE>(bm.lpBitdata, bm.lpBitdata + rowBytes * m.uHeight);
 }
 
@@ -151,6 +158,11 @@ TEST(LiveStereogramTest, EachUpdateRendersOnlyTheChangedRowsAndEqualsTheGenerato
              paintRelief(d.depth, 255, 8);
          },
          compareAll(), 0, 59},
+        {"guide dots on renders everything", [](Design& d) { d.state.bGuideDots = 1; }, {}, 0, 59},
+        // The dots' rim covers rows 6 to 18: a dab over rows 4 to 14 renders part of them again.
+        {"a dab across the guide dots keeps them", [](Design& d) { writeRows(d, 25, 50, 4, 14, 150); },
+         rowsTold(4, 14), 4, 14},
+        {"guide dots off renders everything", [](Design& d) { d.state.bGuideDots = 0; }, {}, 0, 59},
     };
     LiveStereogram live;
     for (const Step& step : steps) {

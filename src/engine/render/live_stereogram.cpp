@@ -1,6 +1,7 @@
 #include "live_stereogram.h"
 
 #include "engine/editor/area.h"
+#include "engine/render/guide_dots.h"
 
 #include <algorithm>
 #include <cstring>
@@ -79,6 +80,7 @@ LiveStereogram::Settings LiveStereogram::settingsOf(const DRAW_STATE& state)
     settings.repeatWidth = static_cast<int>(settings.width / strips);
     settings.colors = state.nNumColors;
     settings.algorithm = state.Algorithm;
+    settings.guideDots = state.bGuideDots != 0;
     return settings;
 }
 
@@ -231,5 +233,14 @@ int LiveStereogram::renderRows(const LiveRows& rows)
 {
     // Bottom-up rows: picture row y is memory row height - 1 - y.
     const int firstMemoryRow = height_ - 1 - rows.bottom;
-    return bands_.Render(firstMemoryRow, rows.count(), bits_.data() + std::size_t(firstMemoryRow) * rowBytes_);
+    BYTE* first = bits_.data() + std::size_t(firstMemoryRow) * rowBytes_;
+    if (!bands_.Render(firstMemoryRow, rows.count(), first)) {
+        return 0;
+    }
+    // The dots are drawn again over the rows just rendered; the other rows still hold theirs.
+    if (settings_.guideDots) {
+        DrawGuideDots(PlaceGuideDots(width_, std::max(settings_.repeatWidth, 1), 1.0),
+                      PictureRows(first, 4, rowBytes_, true, width_, height_, firstMemoryRow, rows.count()));
+    }
+    return 1;
 }

@@ -38,8 +38,9 @@ public:
     LiveStereogram& operator=(const LiveStereogram&) = delete;
 
     // Brings the picture up to date with the design in `state` as the stereogram view draws it
-    // (the whole design, the strip repeated nNumStrips times, 4 bits, bottom-up DIB rows). A new
-    // size, strip size, strip count, colour count or algorithm renders everything. `rendered`
+    // (the whole design, the strip repeated nNumStrips times, 4 bits, bottom-up DIB rows, the guide
+    // dots when they are on). A new size, strip size, strip count, colour count, algorithm or
+    // guide-dot choice renders everything. `rendered`
     // receives the picture rows rendered again, empty when none. 1, or 0 after a message on hWnd
     // (memory), with the picture dropped; without a design or strip there is no picture and 1.
     int update(HWND hWnd, const DRAW_STATE& state, const LiveChanges& changes, LiveRows& rendered);
@@ -63,6 +64,7 @@ private:
         int repeatWidth = 0;
         int colors = 0;
         ALGORITHM algorithm = NO_SHADOW;
+        bool guideDots = false;
         bool operator==(const Settings&) const = default;
     };
     // The floating area's cells inside the matrix: columns and rows, right and bottom exclusive.
