@@ -8,6 +8,7 @@
 #include "app/common/screen_protocol.h"
 #include "app/screen/screen_window.h"
 #include "bench_designs.h"
+#include "bench_windows.h"
 #include "engine/render/two_dim_view.h"
 #include "platform/testing/driver.h"
 
@@ -21,15 +22,10 @@ namespace {
 constexpr int kSide = 800;
 constexpr char kParentClass[] = "AreaBenchParent";
 
-LRESULT parentProcedure(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    return DefWindowProc(hWnd, message, wParam, lParam);
-}
-
 // A 3000 x 3000 design shown in a large screen window, headless.
 class ShownDesign {
   public:
-    ShownDesign() : driver_(options()), design_(3000, 3000, 80, 400) {}
+    ShownDesign() : driver_(bench::desktopScreen()), design_(3000, 3000, 80, 400) {}
     ~ShownDesign()
     {
         DRAW_STATE& s = design_.state;
@@ -48,14 +44,6 @@ class ShownDesign {
     platform::testing::Driver& driver() { return driver_; }
 
   private:
-    static platform::testing::DriverOptions options()
-    {
-        platform::testing::DriverOptions o;
-        o.screenWidth = 1280;
-        o.screenHeight = 1024;
-        return o;
-    }
-
     platform::testing::Driver driver_;
     bench::Design design_;
     HWND parent_{};
@@ -65,18 +53,12 @@ bool ShownDesign::show()
 {
     const HINSTANCE instance = platform::programInstance();
     registerRelivoResources(instance);
-    WNDCLASS parentClass;
-    parentClass.lpfnWndProc = parentProcedure;
-    parentClass.hInstance = instance;
-    parentClass.lpszClassName = kParentClass;
-    RegisterClass(&parentClass);
     REGISTERSCREENCLASS(instance);
 
     DRAW_STATE& s = design_.state;
     s.Display = TWOD_BM;
     FillColorMap(s);
-    parent_ = CreateWindow(kParentClass, "Bench", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 1280, 1000, HWND{},
-                           HMENU{}, instance, nullptr);
+    parent_ = bench::createPlainWindow(kParentClass, 1280, 1000);
     s.hScreen = CreateWindow(gszScreenName, "GRAPHIC DISPLAY",
                              WS_CHILD | WS_VISIBLE | WS_CAPTION | WS_VSCROLL | WS_HSCROLL | WS_THICKFRAME, 0,
                              0, 1200, 900, parent_, HMENU{}, instance, nullptr);

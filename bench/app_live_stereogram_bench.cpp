@@ -7,6 +7,7 @@
 #include "app/common/program_state.h"
 #include "app/views/live_view.h"
 #include "bench_designs.h"
+#include "bench_windows.h"
 #include "platform/testing/driver.h"
 
 #include <benchmark/benchmark.h>
@@ -19,16 +20,11 @@ namespace {
 constexpr int kStrokeRows = 32;
 constexpr char kOwnerClass[] = "LiveBenchOwner";
 
-LRESULT ownerProcedure(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    return DefWindowProc(hWnd, message, wParam, lParam);
-}
-
 // The program's state holding a design of the given size with the bench relief, and the live
 // window open beside an owner window, on the headless driver.
 class OpenLiveWindow {
   public:
-    OpenLiveWindow(UINT width, UINT height) : driver_(options()), design_(width, height, 80, 400)
+    OpenLiveWindow(UINT width, UINT height) : driver_(bench::desktopScreen()), design_(width, height, 80, 400)
     {
         ProgramState& program = programState();
         DRAW_STATE& s = program.DrawState;
@@ -38,13 +34,7 @@ class OpenLiveWindow {
         program.RandomDots.AllocMatrix(HWND{}, design_.strip.uWidth, design_.strip.uHeight);
         std::memcpy(program.RandomDots.cells(), design_.strip.cells(),
                     std::size_t(design_.strip.uWidth) * design_.strip.uHeight);
-        WNDCLASS ownerClass;
-        ownerClass.lpfnWndProc = ownerProcedure;
-        ownerClass.hInstance = platform::programInstance();
-        ownerClass.lpszClassName = kOwnerClass;
-        RegisterClass(&ownerClass);
-        owner_ = CreateWindow(kOwnerClass, "Bench", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 200, HWND{},
-                              HMENU{}, platform::programInstance(), nullptr);
+        owner_ = bench::createPlainWindow(kOwnerClass, 200, 200);
         ToggleLiveStereogram(owner_, s, platform::programInstance());
         driver_.runUntilIdle();
     }
@@ -60,14 +50,6 @@ class OpenLiveWindow {
     void nextFrame() { driver_.advance(kLiveFrameMs); }
 
   private:
-    static platform::testing::DriverOptions options()
-    {
-        platform::testing::DriverOptions o;
-        o.screenWidth = 1280;
-        o.screenHeight = 1024;
-        return o;
-    }
-
     platform::testing::Driver driver_;
     bench::Design design_;
     HWND owner_{};
